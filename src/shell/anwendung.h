@@ -1,0 +1,84 @@
+// The application object: owns the plant record, the project texts and the screens, and moves
+// between the screens. Exactly one screen is visible at a time; closing any screen's window ends
+// the program, as "Beenden" does, so it never runs on without a visible screen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "calc/anlagendaten.h"
+#include "project/persdat.h"
+
+class Dialoge;
+class QWidget;
+class Form1;
+class Form2;
+class frmAnzeigeLesen;
+class frmVarneko;
+class frmAnzeigeTafel;
+
+class Anwendung : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Anwendung(Dialoge& dialoge, QObject* parent = nullptr);
+  ~Anwendung() override;
+
+  Anlagendaten& daten() { return daten_; }
+  PersDat& persDat() { return persDat_; }
+  Dialoge& dialoge() { return dialoge_; }
+  // The decimal separator of the user's locale.
+  char dezimal() const;
+
+  // The screens as far as they are loaded (null otherwise).
+  Form1* titelseite() const;
+  Form2* projektblatt() const;
+  frmAnzeigeLesen* lesen() const;
+  frmVarneko* eingabe() const;
+  frmAnzeigeTafel* ergebnis() const;
+
+  // Program start: the title page.
+  void start();
+  // Title page left after its timers: project sheet.
+  void Titelblatt();
+  // Title page left by "Lesen": read-me page.
+  void zeigeLesen();
+  // Read-me page left by "Weiter": project sheet.
+  void zeigeProjektblatt();
+  // The project sheet unloaded and loaded anew, empty, and shown.
+  Form2& ladeProjektblattNeu();
+  // Project sheet left by "Weiter": technical input form.
+  void zeigeEingabe();
+  // The result page, loaded (hidden) if it is not loaded yet.
+  frmAnzeigeTafel& ladeErgebnis();
+  // Input form hidden, result page shown.
+  void zeigeErgebnis();
+  // Result page hidden and unloaded, input form shown again.
+  void zurueckZurEingabe();
+  // Closes every screen, hidden ones included, and ends the program.
+  void beenden();
+
+  bool beendet() const { return beendet_; }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  template <class Form>
+  Form& lade(QPointer<Form>& form);
+  template <class Form>
+  void entlade(QPointer<Form>& form);
+  void zeige(QWidget* form);
+
+  Dialoge& dialoge_;
+  Anlagendaten daten_;
+  PersDat persDat_;
+  bool beendet_ = false;
+
+  QPointer<Form1> titelseite_;
+  QPointer<Form2> projektblatt_;
+  QPointer<frmAnzeigeLesen> lesen_;
+  QPointer<frmVarneko> eingabe_;
+  QPointer<frmAnzeigeTafel> ergebnis_;
+};

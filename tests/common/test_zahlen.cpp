@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/zahlen.h"
+
+namespace {
+
+struct LokalFall {
+  const char* text;
+  char dezimal;
+  bool zahl;
+  double wert;
+};
+
+class ZahlLokalTest : public ::testing::TestWithParam<LokalFall> {};
+
+TEST_P(ZahlLokalTest, LiestNurKlareZahlen) {
+  const LokalFall& fall = GetParam();
+  auto wert = ZahlLokal(fall.text, fall.dezimal);
+  ASSERT_EQ(wert.has_value(), fall.zahl) << '"' << fall.text << '"';
+  EXPECT_EQ(IstZahl(fall.text, fall.dezimal), fall.zahl);
+  if (fall.zahl) {
+    EXPECT_DOUBLE_EQ(*wert, fall.wert) << fall.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlLokalTest,
+    ::testing::Values(LokalFall{"2,5", ',', true, 2.5}, LokalFall{"2.5", '.', true, 2.5},
+                      // A point on a decimal-comma system is a group separator, never 25.
+                      LokalFall{"2.5", ',', false, 0}, LokalFall{"2,5", '.', false, 0},
+                      LokalFall{"1.000", ',', false, 0}, LokalFall{"", ',', false, 0},
+                      LokalFall{"   ", ',', false, 0}, LokalFall{"abc", ',', false, 0},
+                      LokalFall{"12a", ',', false, 0}, LokalFall{"-", ',', false, 0},
+                      LokalFall{",", ',', false, 0}, LokalFall{"1,2,3", ',', false, 0},
+                      LokalFall{"NaN", '.', false, 0}, LokalFall{"inf", '.', false, 0},
+                      LokalFall{"1e3", '.', false, 0}, LokalFall{" 50 ", ',', true, 50},
+                      LokalFall{"-3,25", ',', true, -3.25}, LokalFall{"+7", ',', true, 7},
+                      LokalFall{",5", ',', true, 0.5}, LokalFall{"5,", ',', true, 5},
+                      LokalFall{"0,1", ',', true, 0.1}, LokalFall{"15000", ',', true, 15000}));
+
+TEST(ZahlPunkt, LiestDieZahlAmAnfangMitPunkt) {
+  EXPECT_EQ(ZahlPunkt("12,5"), 12);
+  EXPECT_EQ(ZahlPunkt(""), 0);
+  EXPECT_EQ(ZahlPunkt("abc"), 0);
+  EXPECT_EQ(ZahlPunkt("9.5"), 9.5);
+  EXPECT_EQ(ZahlPunkt(" 80,5"), 80);
+  EXPECT_EQ(ZahlPunkt("-2.25x"), -2.25);
+  EXPECT_EQ(ZahlPunkt(".5"), 0.5);
+  EXPECT_EQ(ZahlPunkt("1.2.3"), 1.2);
+}
+
+TEST(Runden, HalbeGehenNachOben) {
+  EXPECT_DOUBLE_EQ(Runden(56.25, 1), 56.3);
+  EXPECT_DOUBLE_EQ(Runden(42.72, 1), 42.7);
+  EXPECT_DOUBLE_EQ(Runden(-2.5, 0), -2);
+  EXPECT_DOUBLE_EQ(Runden(2.944, 2), 2.94);
+  // 303.425 stored as a Single lies just below the half.
+  EXPECT_DOUBLE_EQ(Runden(303.425f, 2), 303.42);
+}
+
+TEST(Zahlform, TextLokalSiebenStellenOhneNullen) {
+  EXPECT_EQ(TextLokal(125.7f, ','), "125,7");
+  EXPECT_EQ(TextLokal(125.7f, '.'), "125.7");
+  EXPECT_EQ(TextLokal(53.0f, ','), "53");
+  EXPECT_EQ(TextLokal(605.1724f, ','), "605,1724");
+  EXPECT_EQ(TextLokal(1724.138f, '.'), "1724.138");
+  EXPECT_EQ(TextLokal(-0.5f, ','), "-0,5");
+}
+
+TEST(Zahlform, BerichtMitBlankOderMinus) {
+  EXPECT_EQ(ZahlBericht(25.0f, ','), " 25 ");
+  EXPECT_EQ(ZahlBericht(12.5f, ','), " 12,5 ");
+  EXPECT_EQ(ZahlBericht(12.5f, '.'), " 12.5 ");
+  EXPECT_EQ(ZahlBericht(0.0f, ','), " 0 ");
+  EXPECT_EQ(ZahlBericht(-0.0f, ','), " 0 ");
+  EXPECT_EQ(ZahlBericht(-1.0f, ','), "-1 ");
+  EXPECT_EQ(ZahlBericht(0.0356f, ','), " 0,0356 ");
+  EXPECT_EQ(ZahlBericht(10000.0f, ','), " 10000 ");
+}
+
+TEST(Zahlform, DateiImmerMitPunkt) {
+  EXPECT_EQ(ZahlDatei(0.0356f), "0.0356");
+  EXPECT_EQ(ZahlDatei(42.7f), "42.7");
+  EXPECT_EQ(ZahlDatei(1200.0f), "1200");
+  EXPECT_EQ(ZahlDatei(-1.0f), "-1");
+  EXPECT_EQ(ZahlDatei(1724.138f), "1724.138");
+}
+
+}  // namespace

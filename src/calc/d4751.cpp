@@ -26,7 +26,7 @@ constexpr std::array<Hochhubzeile, 8> kHochhubTabelle = {{
     {5.0f, {760, 1180, 1950, 3000, 4720, 7500, 11200}},
     {6.0f, {880, 1380, 2250, 3520, 5500, 8720, 13000}},
 }};
-constexpr std::array<const char*, 7> kHochhubNennweite = {"25/40", "32/50",  "40/65",  "50/80",
+constexpr std::array<const char*, 7> kHochhubNennweite = {"25/40",  "32/50",  "40/65",  "50/80",
                                                           "65/100", "80/125", "100/150"};
 
 float Einzel(double wert) { return static_cast<float>(wert); }
@@ -176,8 +176,8 @@ std::optional<float> LeseKatalogGefaess(std::string_view text, char dezimal) {
 bool BerechneBetriebsdruck(Anlagendaten& daten, float katalogGefaess) {
   if (!(katalogGefaess > daten.Ausdehnvolumen)) return false;
   daten.KatalogGefaess = katalogGefaess;
-  float absolut = (daten.Vordruck + 1) * daten.KatalogGefaess /
-                  (daten.KatalogGefaess - daten.Ausdehnvolumen);
+  float absolut =
+      (daten.Vordruck + 1) * daten.KatalogGefaess / (daten.KatalogGefaess - daten.Ausdehnvolumen);
   daten.Betriebsdruck = Einzel(Runden(absolut, 2) - 1);
   return true;
 }

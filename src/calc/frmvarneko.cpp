@@ -2,7 +2,8 @@
 
 #include "shell/anwendung.h"
 
-frmVarneko::frmVarneko(Anwendung& anwendung, QWidget* eltern) : QWidget(eltern), anwendung_(anwendung) {
+frmVarneko::frmVarneko(Anwendung& anwendung, QWidget* eltern)
+    : QWidget(eltern), anwendung_(anwendung) {
   setObjectName(QStringLiteral("frmVarneko"));
   setWindowTitle(QStringLiteral("Din4751"));
 }

@@ -6,4 +6,3 @@ Form1::Form1(Anwendung& anwendung, QWidget* eltern) : QWidget(eltern), anwendung
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Varneko"));
 }
-

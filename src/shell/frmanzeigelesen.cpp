@@ -2,8 +2,8 @@
 
 #include "shell/anwendung.h"
 
-frmAnzeigeLesen::frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern) : QWidget(eltern), anwendung_(anwendung) {
+frmAnzeigeLesen::frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern)
+    : QWidget(eltern), anwendung_(anwendung) {
   setObjectName(QStringLiteral("frmAnzeigeLesen"));
   setWindowTitle(QStringLiteral("Varneko"));
 }
-

@@ -6,8 +6,7 @@ namespace {
 
 using namespace D4751;
 
-Wassertexte Texte(const char* leistung, const char* bekannt,
-                  std::array<const char*, 5> anteile) {
+Wassertexte Texte(const char* leistung, const char* bekannt, std::array<const char*, 5> anteile) {
   Wassertexte texte;
   texte.leistung = leistung;
   texte.wasserinhalt = bekannt;
@@ -241,31 +240,31 @@ TEST_P(Sicherheitsventil, WahlUndNennweite) {
   EXPECT_EQ(daten.AbblasedruckSV, fall.abblasedruck);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispiele, Sicherheitsventil,
-    ::testing::Values(
-        // The boundary values belong to the diaphragm side.
-        VentilFall{350, 1.5f, 3, false, "32/40", 0}, VentilFall{50, 1.0f, 2.5f, false, "15/20", 0},
-        VentilFall{50.5f, 1.0f, 2.5f, false, "20/25", 0},
-        VentilFall{100, 1.0f, 2.5f, false, "20/25", 0},
-        VentilFall{200, 1.0f, 2.5f, false, "25/32", 0},
-        VentilFall{351, 1.0f, 2.5f, true, "32/50", 605.1724f},
-        VentilFall{20, 1.6f, 2.5f, true, "25/40", 34.48f},
-        VentilFall{100, 1.0f, 4, true, "25/40", 172.41f},
-        VentilFall{403, 1.0f, 2.5f, true, "32/50", 694.83f},
-        // 696.55 kg/h lies above the band ending at 696: the next band.
-        VentilFall{404, 1.0f, 2.5f, true, "40/65", 696.55f},
-        VentilFall{405, 1.0f, 2.5f, true, "40/65", 698.28f},
-        VentilFall{662, 1.0f, 2.5f, true, "50/80", 1141.38f},
-        VentilFall{1000, 1.0f, 2, true, "65/100", 1724.14f},
-        VentilFall{1000, 1.0f, 2.5f, true, "50/80", 1724.14f},
-        VentilFall{1000, 1.0f, 5, true, "40/65", 1724.14f},
-        // Between the table's rows the lower row, the larger valve.
-        VentilFall{1000, 1.0f, 3.5f, true, "50/80", 1724.14f},
-        VentilFall{1000, 1.0f, 2.2f, true, "65/100", 1724.14f},
-        VentilFall{700, 1.0f, 4.5f, true, "40/65", 1206.90f},
-        // Below 15 kg/h the smallest valve.
-        VentilFall{5, 1.6f, 4, true, "25/40", 8.62f}));
+INSTANTIATE_TEST_SUITE_P(Beispiele, Sicherheitsventil,
+                         ::testing::Values(
+                             // The boundary values belong to the diaphragm side.
+                             VentilFall{350, 1.5f, 3, false, "32/40", 0},
+                             VentilFall{50, 1.0f, 2.5f, false, "15/20", 0},
+                             VentilFall{50.5f, 1.0f, 2.5f, false, "20/25", 0},
+                             VentilFall{100, 1.0f, 2.5f, false, "20/25", 0},
+                             VentilFall{200, 1.0f, 2.5f, false, "25/32", 0},
+                             VentilFall{351, 1.0f, 2.5f, true, "32/50", 605.1724f},
+                             VentilFall{20, 1.6f, 2.5f, true, "25/40", 34.48f},
+                             VentilFall{100, 1.0f, 4, true, "25/40", 172.41f},
+                             VentilFall{403, 1.0f, 2.5f, true, "32/50", 694.83f},
+                             // 696.55 kg/h lies above the band ending at 696: the next band.
+                             VentilFall{404, 1.0f, 2.5f, true, "40/65", 696.55f},
+                             VentilFall{405, 1.0f, 2.5f, true, "40/65", 698.28f},
+                             VentilFall{662, 1.0f, 2.5f, true, "50/80", 1141.38f},
+                             VentilFall{1000, 1.0f, 2, true, "65/100", 1724.14f},
+                             VentilFall{1000, 1.0f, 2.5f, true, "50/80", 1724.14f},
+                             VentilFall{1000, 1.0f, 5, true, "40/65", 1724.14f},
+                             // Between the table's rows the lower row, the larger valve.
+                             VentilFall{1000, 1.0f, 3.5f, true, "50/80", 1724.14f},
+                             VentilFall{1000, 1.0f, 2.2f, true, "65/100", 1724.14f},
+                             VentilFall{700, 1.0f, 4.5f, true, "40/65", 1206.90f},
+                             // Below 15 kg/h the smallest valve.
+                             VentilFall{5, 1.6f, 4, true, "25/40", 8.62f}));
 
 TEST(Sicherheitsventil, OhneTabellenzeileBleibtKeineAlteNennweite) {
   Anlagendaten daten;
@@ -376,8 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZuluftFall{30, 300, 12.3f, 24.4f}, ZuluftFall{51, 300, 12.3f, 24.4f},
                       ZuluftFall{51.5f, 303.75f, 12.4f, 24.6f}, ZuluftFall{52, 305, 12.4f, 24.6f},
                       // 303.425 stored as a Single first lies below the half: 303.42.
-                      ZuluftFall{51.37f, 303.42f, 12.4f, 24.6f},
-                      ZuluftFall{100, 425, 14.6f, 29.1f}, ZuluftFall{350, 1050, 23, 45.7f},
-                      ZuluftFall{1000, 2675, 36.7f, 72.9f}));
+                      ZuluftFall{51.37f, 303.42f, 12.4f, 24.6f}, ZuluftFall{100, 425, 14.6f, 29.1f},
+                      ZuluftFall{350, 1050, 23, 45.7f}, ZuluftFall{1000, 2675, 36.7f, 72.9f}));
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "calc/ergebnisweg.h"
+
+#include "calc/d4751.h"
+#include "common/zahlen.h"
+
+Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogText, char dezimal) {
+  Ergebnisweg ergebnis;
+  const bool offen = IstGesetzt(daten.OffeneAnlage);
+
+  std::optional<float> katalog;
+  if (offen) {
+    katalog = D4751::LeseKatalogGefaess(katalogText, dezimal);
+  } else if (auto wert = ZahlLokal(katalogText, dezimal)) {
+    katalog = static_cast<float>(*wert);
+  }
+  if (!katalog) {
+    ergebnis.stopp = Ergebnisweg::Stopp::KeineZahl;
+    return ergebnis;
+  }
+  // Checked before anything is chosen, so a refused vessel changes nothing.
+  if (!offen && !(*katalog > daten.Ausdehnvolumen)) {
+    ergebnis.stopp = Ergebnisweg::Stopp::GefaessZuKlein;
+    return ergebnis;
+  }
+
+  if (!offen) {
+    D4751::WaehleSicherheitsventil(daten);
+    D4751::BerechneBetriebsdruck(daten, *katalog);
+    ergebnis.gefaessWarnung = D4751::GefaessZuKlein(daten);
+  }
+  D4751::BerechneZuluft(daten);
+  // The report's water-level line shows the static height as accepted by the input form.
+  daten.AnfangsdruckM = daten.Hoehe;
+  daten.KatalogGefaess = *katalog;
+  return ergebnis;
+}

@@ -104,7 +104,8 @@ void frmVarneko::baueOberflaeche() {
   raster->setContentsMargins(24, 8, 24, 8);
   raster->setHorizontalSpacing(8);
   raster->setVerticalSpacing(3);
-  raster->setColumnStretch(0, 1);
+  // The boxes follow the longest caption, so "Vorlauf" and "Anteil in %" stand over their boxes.
+  raster->setColumnStretch(4, 1);
   raster->setColumnMinimumWidth(1, kFeldBreite);
   raster->setColumnMinimumWidth(3, kFeldBreite);
   constexpr int kSpalten = 5;
@@ -247,8 +248,8 @@ void frmVarneko::baueOberflaeche() {
     politik.setRetainSizeWhenHidden(true);
     knopf->setSizePolicy(politik);
   }
-  raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 2, Qt::AlignRight);
-  raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 2, Qt::AlignRight);
+  raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 3, Qt::AlignRight);
+  raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 3, Qt::AlignRight);
   raster->setRowStretch(zeile, 1);
 
   QWidget* reihenfolge[] = {feld(Eingabefeld::Leistung),

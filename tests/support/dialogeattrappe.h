@@ -1,5 +1,5 @@
-// A stand-in for the dialogs in screen tests: records every message box with the widget that
-// had the focus when it opened, and answers file dialogs from a queue.
+// A stand-in for the dialogs in screen tests: records every message box (text, title, icon) and
+// answers file dialogs from a queue.
 #pragma once
 
 #include <QApplication>

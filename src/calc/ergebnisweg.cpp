@@ -34,3 +34,10 @@ Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogTex
   daten.KatalogGefaess = *katalog;
   return ergebnis;
 }
+
+namespace Eingabemeldung {
+Hinweis GefaessZuKlein() {
+  return {"Gefäss ist zu klein oder Abblasedruck zu niedrig",
+          "Warnung:", Meldungssymbol::Information};
+}
+}  // namespace Eingabemeldung

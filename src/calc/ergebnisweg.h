@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/anlagendaten.h"
+#include "calc/eingabepruefung.h"
 
 struct Ergebnisweg {
   enum class Stopp {
@@ -22,3 +23,8 @@ struct Ergebnisweg {
 // size is read in the user's locale; for an open plant, where it is only printed, an empty field
 // counts as 0, while a closed plant needs a vessel larger than its expansion volume.
 Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogText, char dezimal);
+
+namespace Eingabemeldung {
+// The vessel check failed, or the catalogue vessel is not larger than the expansion volume.
+Hinweis GefaessZuKlein();
+}  // namespace Eingabemeldung

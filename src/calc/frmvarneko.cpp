@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "calc/d4751.h"
+#include "calc/ergebnisweg.h"
+#include "report/frmanzeigetafel.h"
 #include "shell/anwendung.h"
 #include "shell/dialoge.h"
 
@@ -408,6 +410,50 @@ void frmVarneko::rechne() {
   zeigeRechnen(false);
 }
 
-void frmVarneko::cmdNaechst_Click() {}
+void frmVarneko::cmdNaechst_Click() {
+  try {
+    HDAnsehen();
+  } catch (...) {
+    eingabefehler();
+  }
+}
 
-void frmVarneko::zurueckVomErgebnis() {}
+void frmVarneko::HDAnsehen() {
+  frmAnzeigeTafel& tafel = anwendung_.ladeErgebnis();
+  tafel.setzeZurueckSichtbar(false);
+
+  QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
+  const Ergebnisweg weg = BerechneErgebnisweg(
+      anwendung_.daten(), katalogGefaessText().toStdString(), anwendung_.dezimal());
+  switch (weg.stopp) {
+    case Ergebnisweg::Stopp::KeineZahl:
+      zeige(Eingabemeldung::Eingabefehler());
+      katalog->setFocus();
+      return;
+    case Ergebnisweg::Stopp::GefaessZuKlein:
+      zeige(Eingabemeldung::GefaessZuKlein());
+      katalog->setFocus();
+      return;
+    case Ergebnisweg::Stopp::Keiner:
+      break;
+  }
+  if (weg.gefaessWarnung) {
+    zeige(Eingabemeldung::GefaessZuKlein());
+    tafel.setzeZurueckSichtbar(true);
+    katalog->setFocus();
+  }
+  AnSehen();
+}
+
+void frmVarneko::AnSehen() {
+  anwendung_.zeigeErgebnis();
+  anwendung_.ladeErgebnis().BerichtAnzeigen();
+}
+
+void frmVarneko::zurueckVomErgebnis() {
+  // A high plant needs a higher set pressure and a new calculation rather than a larger vessel.
+  if (anwendung_.daten().Hoehe > 15) {
+    feld(Eingabefeld::Abblasedruck)->setFocus();
+    zeigeRechnen(true);
+  }
+}

@@ -42,6 +42,8 @@ class frmVarneko : public QWidget {
   void cmdNaechst_Click();
 
  private:
+  void HDAnsehen();
+  void AnSehen();
   void baueOberflaeche();
   void Form_Load();
   void rechne();

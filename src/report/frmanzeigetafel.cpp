@@ -76,6 +76,8 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
     : QMainWindow(eltern), anwendung_(anwendung) {
   setObjectName(QStringLiteral("frmAnzeigeTafel"));
   setWindowTitle(QStringLiteral("Zeigen"));
+  // The page opens maximised; the design size serves wherever the window is shown normal.
+  resize(Pixel(10470), Pixel(8310));
 
   flaeche_ = new QWidget(this);
   flaeche_->setObjectName(QStringLiteral("flaeche"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -31,7 +32,12 @@ void Beispielanlage(Anlagendaten& daten, float leistung) {
   daten.Betriebsdruck = 1.88f;
   daten.Vordruck = 1;
   daten.AbblasedruckSV = 2.5f;
-  daten.TempIndex = 5;
+  daten.TempIndex = 6;
+  daten.Ausdehnung = kAusdehnung;
+  daten.MembranDN = "15/20";
+  daten.ZuluftQuerschnitt = 300;
+  daten.ZuluftSeite1 = 12.3f;
+  daten.ZuluftSeite2 = 24.4f;
 }
 
 }  // namespace
@@ -256,34 +262,56 @@ class TestFrmAnzeigeTafel : public QObject {
     QVERIFY(!anwendung_->beendet());
   }
 
-  // The report lines stand in the page's accessible description, and the page shows them.
+  // A closed plant with the diaphragm valve: the page's accessible description holds the report
+  // lines of the screen, character for character as a text file would.
   void berichtAufDerSeite() {
-    Beispielanlage(anwendung_->daten(), 51.37f);
+    Anlagendaten& daten = anwendung_->daten();
+    Beispielanlage(daten, 51.37f);
     frmAnzeigeTafel& seite = gezeigteSeite();
     seite.BerichtAnzeigen();
-    const QStringList zeilen =
-        kind<QWidget>(seite, "picAnsicht")->accessibleDescription().split(QLatin1Char('\n'));
-    QVERIFY(zeilen.size() > 8);
-    QCOMPARE(zeilen.at(0), QString());
-    QCOMPARE(zeilen.at(2),
-             QStringLiteral("     ") +
-                 "   Q    | Inhalt| d |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |");
-    QVERIFY(zeilen.at(5).startsWith(QStringLiteral("       51,37  520 ")));
-    QVERIFY(zeilen.contains(QStringLiteral("     E r f o r d e r l i c h e  E i n b a u t e n ")));
+    auto* picAnsicht = kind<QWidget>(seite, "picAnsicht");
+    const QString b5 = QStringLiteral("     ");
+    const QStringList erwartet = {
+        QString(),
+        b5 + "Leistung| Anlage|Tem|Dehnung|Anfangs|Ausdehn|Dehnung| Nutz- |Betriebs|",
+        b5 + "   Q    | Inhalt| d |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |",
+        b5 + "   kW   |  ltr  |°C | ltr   |   m   | ltr   |       |       |  Bar   |",
+        b5 + "--------|-------|---|-------|-------|-------|-------|-------|--------|",
+        QStringLiteral("      ") + " 51,37 " + " 520 " + "   " + " 90 " + " " + " 42,7 " + "  " +
+            " 9 " + "      " + " 140 " + " " + " 0,0356 " + " " + " 0,5 " + "    " + " 1,88 ",
+        QString(),
+        b5 + "E r f o r d e r l i c h e  E i n b a u t e n ",
+        b5 + "_____________________________________________",
+        b5 + "Membran-Gefäss,  Inhalt: 140  ltrVordruck:  1  Bar",
+        b5 + "Membran-Sicherheitsventil Abblasedruck: 2,5  Bar   Nennweite DN: 15/20",
+        b5 + "Gesichertes Absperrventil sollte eingebaut werden",
+        b5 + "Thermometer 0-120°C",
+        b5 + "Manometer mit Manometerhahn ",
+        b5 + "Temperaturregler",
+        b5 + "Sicherheits-Temperaturbegrenzer",
+        b5 + "Fülleinrichtung (Lose Verbindung) Entleerungsventil",
+        b5 + "Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm",
+    };
+    QCOMPARE(picAnsicht->accessibleDescription().split(QLatin1Char('\n')), erwartet);
 
-    // The second head line's bars stand on the grid of the page font.
-    QImage bild = seite.seitenbild().convertToFormat(QImage::Format_RGB32);
-    const QFontMetricsF metrik(kind<QWidget>(seite, "picAnsicht")->font(), &bild);
-    QVERIFY(qGray(bild.pixel(QPoint(1, 1))) == 255);
-    int dunkel = 0;
-    for (int y = qCeil(2 * metrik.lineSpacing()); y < qFloor(3 * metrik.lineSpacing()); ++y)
-      for (int x = 0; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 128;
-    QVERIFY(dunkel > 50);
+    // Drawn line by line as whole texts in the page font, the same lines give the same pixels:
+    // every column move landed exactly on the character grid.
+    QImage vergleich(seite.seitenbild().size(), QImage::Format_RGB32);
+    vergleich.setDevicePixelRatio(seite.seitenbild().devicePixelRatio());
+    vergleich.fill(Qt::white);
+    {
+      QPainter maler(&vergleich);
+      maler.setFont(picAnsicht->font());
+      maler.setPen(Qt::black);
+      const QFontMetricsF metrik(picAnsicht->font(), &vergleich);
+      for (int i = 0; i < erwartet.size(); ++i)
+        maler.drawText(QPointF(0, i * metrik.lineSpacing() + metrik.ascent()), erwartet.at(i));
+    }
+    QCOMPARE(seite.seitenbild().convertToFormat(QImage::Format_RGB32), vergleich);
 
     // Covered and uncovered, the page still shows its drawing.
-    QImage gezeigt = kind<QWidget>(seite, "picAnsicht")->grab().toImage();
-    QCOMPARE(gezeigt.convertToFormat(QImage::Format_RGB32).pixel(QPoint(50, 40)),
-             bild.pixel(QPoint(50, 40)));
+    picAnsicht->repaint();
+    QCOMPARE(picAnsicht->grab().toImage().convertToFormat(QImage::Format_RGB32), vergleich);
   }
 
   // Back and forward again: the new page shows only the new report, exactly as a page that never

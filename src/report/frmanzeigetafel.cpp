@@ -104,12 +104,9 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
 
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
-  picAnsicht_->setFont(Schrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false));
-  {
-    QFont schrift = picAnsicht_->font();
-    schrift.setFixedPitch(true);
-    picAnsicht_->setFont(schrift);
-  }
+  QFont seitenschrift = Schrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false);
+  seitenschrift.setFixedPitch(true);
+  picAnsicht_->setFont(seitenschrift);
   picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
 
   cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);

@@ -1,11 +1,180 @@
 #include "report/frmanzeigetafel.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "report/berichtsrumpf.h"
+#include "report/malziel.h"
 #include "shell/anwendung.h"
 
-frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern) : QMainWindow(eltern), anwendung_(anwendung) {
-  setObjectName(QStringLiteral("frmAnzeigeTafel"));
-  setWindowTitle(QStringLiteral("Zeigen"));
+namespace {
+
+// Positions and sizes of the design are in twips.
+constexpr int Pixel(int twips) { return twips / 15; }
+
+constexpr int kRand = 70;
+constexpr int kScrollBreite = Pixel(285);
+
+QFont Schrift(const QString& familie, QFont::StyleHint hinweis, double punkte, bool fett) {
+  QFont schrift(familie);
+  schrift.setStyleHint(hinweis);
+  schrift.setPointSizeF(punkte);
+  schrift.setBold(fett);
+  return schrift;
 }
 
-void frmAnzeigeTafel::BerichtAnzeigen() {}
-void frmAnzeigeTafel::setzeZurueckSichtbar(bool) {}
+void Hintergrund(QWidget& widget, const QColor& farbe) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, farbe);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
+                  const QColor& farbe, const QRect& design) {
+  auto* label = new QLabel(text, eltern);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setFont(schrift);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, farbe);
+  label->setPalette(palette);
+  label->setGeometry(Pixel(design.x()), Pixel(design.y()), Pixel(design.width()),
+                     Pixel(design.height()));
+  return label;
+}
+
+// The white page: shows its image, which keeps the drawing however often the window is covered.
+class Seite : public QWidget {
+ public:
+  Seite(const QImage& bild, QWidget* eltern) : QWidget(eltern), bild_(bild) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter maler(this);
+    maler.drawImage(QPoint(0, 0), bild_);
+  }
+
+ private:
+  const QImage& bild_;
+};
+
+}  // namespace
+
+frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
+    : QMainWindow(eltern), anwendung_(anwendung) {
+  setObjectName(QStringLiteral("frmAnzeigeTafel"));
+  setWindowTitle(QStringLiteral("Zeigen"));
+  // The page opens maximised; the design size serves wherever the window is shown normal.
+  resize(Pixel(10470), Pixel(8310));
+
+  flaeche_ = new QWidget(this);
+  flaeche_->setObjectName(QStringLiteral("flaeche"));
+  Hintergrund(*flaeche_, QColor(128, 255, 255));
+  setCentralWidget(flaeche_);
+  flaeche_->installEventFilter(this);
+
+  Kopf_ = Kopfzeile(flaeche_, "Kopf", QStringLiteral("ormeka-p"),
+                    Schrift(QStringLiteral("Times New Roman"), QFont::Serif, 18, true),
+                    QColor(0, 128, 128), QRect(3090, 30, 2025, 375));
+  Kopf2_ = Kopfzeile(flaeche_, "Kopf2", QStringLiteral("Vad adideri Deviri"),
+                     Schrift(QStringLiteral("Times New Roman"), QFont::Serif, 14.25, true),
+                     QColor(192, 0, 0), QRect(1875, 405, 4155, 375));
+
+  picSeite_ = new QWidget(flaeche_);
+  picSeite_->setObjectName(QStringLiteral("picSeite"));
+  Hintergrund(*picSeite_, Qt::white);
+
+  // A blank white page of the design size; the report is drawn into it, never into the widget.
+  const qreal verhaeltnis = devicePixelRatioF();
+  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis, QImage::Format_RGB32);
+  bild_.setDevicePixelRatio(verhaeltnis);
+  bild_.fill(Qt::white);
+
+  picAnsicht_ = new Seite(bild_, picSeite_);
+  picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
+  QFont seitenschrift = Schrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false);
+  seitenschrift.setFixedPitch(true);
+  picAnsicht_->setFont(seitenschrift);
+  picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
+
+  cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);
+  cmdZurueck_->setObjectName(QStringLiteral("cmdZurueck"));
+  cmdZurueck_->setFont(Schrift(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 9.75, true));
+  cmdZurueck_->setGeometry(Pixel(540), Pixel(5895), Pixel(945), Pixel(375));
+  cmdZurueck_->hide();
+  connect(cmdZurueck_, &QPushButton::clicked, this, [this] { anwendung_.zurueckZurEingabe(); });
+
+  VScroll1_ = new QScrollBar(Qt::Vertical, flaeche_);
+  VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+  VScroll1_->setSingleStep(10);
+  VScroll1_->setPageStep(100);
+  connect(VScroll1_, &QScrollBar::valueChanged, this, &frmAnzeigeTafel::VScroll1_Change);
+
+  mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
+  mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
+  mnuItemSave_ = mnuItemFile_->addAction(QStringLiteral("&Speichern unter"));
+  mnuItemSave_->setObjectName(QStringLiteral("mnuItemSave"));
+  mnuItemSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuItemPrinter_ = mnuItemFile_->addAction(QStringLiteral("&Drucken   "));
+  mnuItemPrinter_->setObjectName(QStringLiteral("mnuItemPrinter"));
+  mnuItemPrinter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  mnuItemExit_ = mnuItemFile_->addAction(QStringLiteral("B&eenden   "));
+  mnuItemExit_->setObjectName(QStringLiteral("mnuItemExit"));
+  mnuItemExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  connect(mnuItemExit_, &QAction::triggered, this, [this] { anwendung_.beenden(); });
+
+  anordnen();
+}
+
+bool frmAnzeigeTafel::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) anordnen();
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// The frame fills the inner area from (70, 70) on and so reaches 70 pixels past its right and
+// bottom edges; the bar stands directly right of the frame. Runs on every size change of the
+// inner area, the first being the one that maximises the page.
+void frmAnzeigeTafel::anordnen() {
+  const QSize innen = flaeche_->size();
+  picSeite_->setGeometry(kRand, kRand, innen.width() - kScrollBreite, innen.height());
+  VScroll1_->setGeometry(picSeite_->width() + kRand, kRand, kScrollBreite, picSeite_->height());
+  // Both heights are whole pixels, so the difference needs no rounding.
+  const int hoechstwert = picAnsicht_->height() - picSeite_->height();
+  VScroll1_->setRange(std::min(0, hoechstwert), hoechstwert);
+  VScroll1_->setVisible(picSeite_->height() < picAnsicht_->height());
+  VScroll1_Change(VScroll1_->value());
+}
+
+// A page shorter than the frame leaves the bar with a negative maximum, which the bar takes as
+// its minimum too; counting from the minimum keeps that page at the top.
+void frmAnzeigeTafel::VScroll1_Change(int wert) {
+  picAnsicht_->move(0, -(wert - VScroll1_->minimum()));
+}
+
+void frmAnzeigeTafel::BerichtAnzeigen() {
+  bild_.fill(Qt::white);
+  QStringList zeilen;
+  {
+    Malziel ziel(bild_, picAnsicht_->font(), anwendung_.dezimal());
+    ziel.setzeFarbe(Qt::black);
+    Berichtsrumpf(ziel, anwendung_.daten(), BildschirmOptionen());
+    zeilen = ziel.zeilen();
+  }
+  // The drawing is only pixels; its lines make it readable to assistive technology.
+  picAnsicht_->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
+  picAnsicht_->update();
+}
+
+void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }

@@ -1,0 +1,89 @@
+#include "project/projektdatei.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr const char* kKodierung = "windows-1252";
+
+// No project file comes anywhere near this; a larger file is not read into memory at all.
+constexpr qint64 kDateiHoechstens = 16 * 1024 * 1024;
+
+}  // namespace
+
+Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
+  Projektbytes ergebnis;
+  QStringEncoder kodierer(kKodierung);
+  if (!kodierer.isValid()) {
+    ergebnis.fehler =
+        QStringLiteral("Die Zeichenkodierung Windows-1252 steht nicht zur Verfügung.");
+    return ergebnis;
+  }
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    QByteArray zeile = kodierer.encode(QString::fromStdString(zeilen[i]));
+    // The encoder's error state sticks, so the first line that sets it is the one to name.
+    if (kodierer.hasError()) {
+      ergebnis.bytes.clear();
+      ergebnis.fehler = QStringLiteral(
+                            "Zeile %1 enthält ein Zeichen, das in Windows-1252 "
+                            "nicht geschrieben werden kann.")
+                            .arg(i + 1);
+      return ergebnis;
+    }
+    ergebnis.bytes += zeile;
+    ergebnis.bytes += "\r\n";
+  }
+  return ergebnis;
+}
+
+std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes) {
+  std::vector<std::string> zeilen;
+  QStringDecoder dekodierer(kKodierung);
+  if (!dekodierer.isValid()) return zeilen;
+  qsizetype anfang = 0;
+  while (anfang < bytes.size()) {
+    qsizetype lf = bytes.indexOf('\n', anfang);
+    qsizetype ende = lf < 0 ? bytes.size() : lf;
+    qsizetype naechste = lf < 0 ? bytes.size() : lf + 1;
+    if (lf >= 0 && ende > anfang && bytes.at(ende - 1) == '\r') --ende;
+    QString zeile = dekodierer.decode(bytes.mid(anfang, ende - anfang));
+    zeilen.push_back(zeile.toStdString());
+    anfang = naechste;
+  }
+  return zeilen;
+}
+
+QString ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen) {
+  QFile datei(dateiname);
+  if (!datei.open(QIODevice::ReadOnly)) return datei.errorString();
+  if (datei.size() > kDateiHoechstens) {
+    return QStringLiteral("Die Datei ist zu groß für eine Varneko-Projektdatei.");
+  }
+  QByteArray bytes = datei.read(kDateiHoechstens + 1);
+  if (datei.error() != QFileDevice::NoError) return datei.errorString();
+  if (bytes.size() > kDateiHoechstens) {
+    return QStringLiteral("Die Datei ist zu groß für eine Varneko-Projektdatei.");
+  }
+  if (!QStringDecoder(kKodierung).isValid()) {
+    return QStringLiteral("Die Zeichenkodierung Windows-1252 steht nicht zur Verfügung.");
+  }
+  zeilen = BytesAlsZeilen(bytes);
+  return {};
+}
+
+QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::string>& zeilen) {
+  Projektbytes inhalt = ZeilenAlsBytes(zeilen);
+  if (!inhalt.fehler.isEmpty()) return inhalt.fehler;
+  QSaveFile datei(dateiname);
+  if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
+  if (datei.write(inhalt.bytes) != inhalt.bytes.size()) {
+    QString grund = datei.errorString();
+    datei.cancelWriting();
+    return grund;
+  }
+  if (!datei.commit()) return datei.errorString();
+  return {};
+}

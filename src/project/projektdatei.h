@@ -1,0 +1,29 @@
+// The bytes of a project file: lines in Windows-1252 with CR LF after each, read and written
+// through QFile and QSaveFile. What the lines hold is the core's business (auslagern4751.h).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+// Bytes to write, or the reason (fehler not empty) why the lines cannot be written.
+struct Projektbytes {
+  QByteArray bytes;
+  QString fehler;
+};
+
+// UTF-8 lines to Windows-1252 bytes, CR LF after every line. A character Windows-1252 has no
+// byte for is an error, never a substitute.
+Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen);
+
+// Windows-1252 bytes to UTF-8 lines, split at CR LF or a lone LF; a last line without line end
+// counts as well.
+std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes);
+
+// Reads a whole file into lines. Returns the empty text on success, otherwise the reason.
+QString ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen);
+
+// Writes the lines as a file, replacing a file of that name only once everything is written.
+// Returns the empty text on success, otherwise the reason.
+QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::string>& zeilen);

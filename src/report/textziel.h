@@ -1,0 +1,26 @@
+// The report sink for plain text: collects the report as UTF-8 lines, column moves written as
+// blanks. Trailing blanks stay in the lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/berichtsziel.h"
+
+class Textziel : public Berichtsziel {
+ public:
+  explicit Textziel(char dezimal) : Berichtsziel(dezimal) {}
+
+  void spalte(int n) override;
+  void text(std::string_view utf8) override;
+  void zeilenende() override;
+
+  // The lines written so far; a started line without its end counts as a line of its own.
+  std::vector<std::string> zeilen() const;
+
+ private:
+  std::vector<std::string> fertig_;
+  std::string zeile_;
+  int spalte_ = 1;
+};

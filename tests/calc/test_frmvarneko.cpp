@@ -13,6 +13,7 @@
 #include "calc/frmvarneko.h"
 #include "shell/anwendung.h"
 #include "support/dialogeattrappe.h"
+#include "support/eingabeformular.h"
 
 namespace {
 
@@ -24,52 +25,6 @@ const QString kAnteil =
     QStringLiteral("Bitte Zahlen zwischen 1% und 100% eingeben.wenn kein Anteil 0 eingeben");
 const QString kSumme = QStringLiteral(" Die Addition der Heizflächen-Eingabe muss 100 % betragen");
 const QString kDruck = QStringLiteral("Bitte Zahlen zwischen 2.0 und 5.0 eingeben.");
-
-// Numbers in the tables are written with a comma and typed with the locale's separator.
-QString Lokal(QString text) {
-  return text.replace(QLatin1Char(','), QLocale::system().decimalPoint());
-}
-
-// The example plant: 100 kW, 10 m, set pressure left to its default, 90 degrees, 70/50, all
-// radiators, no known water content.
-QStringList Beispielanlage() {
-  return {QStringLiteral("txtLeistungkW=100"),        QStringLiteral("txtHoehe=10"),
-          QStringLiteral("txtHoechstBTemperatur=90"), QStringLiteral("txtVorlauf=70"),
-          QStringLiteral("txtRuecklauf=50"),          QStringLiteral("txtRadiator=100")};
-}
-
-struct Aufbau {
-  DialogeAttrappe dialoge;
-  Anwendung anwendung{dialoge};
-  frmVarneko* form = nullptr;
-
-  Aufbau() {
-    anwendung.zeigeEingabe();
-    form = anwendung.eingabe();
-  }
-
-  QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
-  QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
-  QPushButton* knopf(const QString& name) const { return form->findChild<QPushButton*>(name); }
-
-  // Each entry is "name=text"; texts are typed as the user would, so MaxLength applies.
-  void tippe(const QStringList& eintraege) {
-    for (const QString& eintrag : eintraege) {
-      const qsizetype gleich = eintrag.indexOf(QLatin1Char('='));
-      QLineEdit* feld = box(eintrag.left(gleich));
-      QVERIFY2(feld, qPrintable(eintrag));
-      feld->clear();
-      QTest::keyClicks(feld, Lokal(eintrag.mid(gleich + 1)));
-    }
-  }
-
-  void klicke(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
-
-  QString fokus() const {
-    QWidget* widget = QApplication::focusWidget();
-    return widget ? widget->objectName() : QString();
-  }
-};
 
 }  // namespace
 

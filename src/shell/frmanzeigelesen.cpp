@@ -114,8 +114,7 @@ frmAnzeigeLesen::frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern)
   LeseText4751_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab leaves the box for "Weiter" instead of typing a tab.
   LeseText4751_->setTabChangesFocus(true);
-  // The box keeps each line as one paragraph; a CR LF pair would make two.
-  LeseText4751_->setPlainText(LeseText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  LeseText4751_->setPlainText(LeseText());
   LeseText4751_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 8.25));
   LeseText4751_->setGeometry(TwipsRechteck(360, 960, 9795, 5145));
 

@@ -98,7 +98,6 @@ QValidator::State Windows1252Pruefer::validate(QString& text, int&) const {
 Form2::Form2(Anwendung& anwendung, QWidget* eltern) : QMainWindow(eltern), anwendung_(anwendung) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("PersonalBlatt"));
-  resize(Twips(6885), Twips(7005));
 
   QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
   datei->setObjectName(QStringLiteral("Datei"));
@@ -148,6 +147,9 @@ Form2::Form2(Anwendung& anwendung, QWidget* eltern) : QMainWindow(eltern), anwen
   cmdWeiter_->setGeometry(TwipsRechteck(4680, 6480, 1332, 372));
   connect(cmdWeiter_, &QPushButton::clicked, this, &Form2::cmdWeiter_Click);
 
+  // Not maximised, the window still shows every control below its menu bar.
+  resize(Twips(6885), Twips(7005) + menuBar()->sizeHint().height());
+
   for (int i = 1; i < kProjekttexte; ++i) setTabOrder(txtPersDat_[i], txtPersDat_[i + 1]);
   setTabOrder(txtPersDat_[kProjekttexte], cmdWeiter_);
 }
@@ -165,7 +167,10 @@ void Form2::MeldeEingabeFehlt(Anwendung& anwendung) {
   QPointer<Form2> blatt = &anwendung.ladeProjektblattNeu();
   anwendung.dialoge().meldung(blatt, QString(), QStringLiteral("Eingabe fehlt"),
                               QMessageBox::Warning);
-  if (blatt) blatt->txtPersDat_[1]->setFocus();
+  if (blatt) {
+    blatt->activateWindow();
+    blatt->txtPersDat_[1]->setFocus();
+  }
 }
 
 void Form2::showEvent(QShowEvent* ereignis) {

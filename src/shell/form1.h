@@ -1,9 +1,13 @@
-// Placeholder of the screen "Varneko"; replaced by the screen itself.
+// The title page: brand line, title picture and two formulas. After 300 ms it offers "Lesen"
+// for the read-me page; unless that is chosen, the project sheet follows 2.2 s later.
 #pragma once
 
 #include <QWidget>
 
 class Anwendung;
+class QLabel;
+class QPushButton;
+class QTimer;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -11,6 +15,17 @@ class Form1 : public QWidget {
  public:
   explicit Form1(Anwendung& anwendung, QWidget* eltern = nullptr);
 
+  // Leaves the title page for the project sheet.
+  void Titelblatt();
+
  private:
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Lesen_Click();
+
   Anwendung& anwendung_;
+  QLabel* Image1_ = nullptr;
+  QPushButton* Lesen_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  QTimer* Timer2_ = nullptr;
 };

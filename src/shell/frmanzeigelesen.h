@@ -1,9 +1,14 @@
-// Placeholder of the screen "Varneko"; replaced by the screen itself.
+// The read-me page: a short word from the author and the operating instructions, in a box the
+// user may type into without effect, and "Weiter" to the project sheet.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class Anwendung;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 class frmAnzeigeLesen : public QWidget {
   Q_OBJECT
@@ -11,6 +16,13 @@ class frmAnzeigeLesen : public QWidget {
  public:
   explicit frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern = nullptr);
 
+  // The read-me text exactly as written: every line ends with CR LF, the blanks kept.
+  static QString LeseText();
+
  private:
+  void cdmWeiter_Click();
+
   Anwendung& anwendung_;
+  QPlainTextEdit* LeseText4751_ = nullptr;
+  QPushButton* cdmWeiter_ = nullptr;
 };

@@ -1,0 +1,44 @@
+// Measures, fonts and colours the screens are laid out with. Positions are given in twips, 15 to a
+// device-independent pixel, so the screens grow with the display's scaling; colours are given as
+// &H00BBGGRR& values.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+inline int Twips(int twips) { return qRound(twips / 15.0); }
+
+inline QRect TwipsRechteck(int links, int oben, int breite, int hoehe) {
+  return QRect(Twips(links), Twips(oben), Twips(breite), Twips(hoehe));
+}
+
+inline QColor BgrFarbe(quint32 bbggrr) {
+  return QColor(int(bbggrr & 0xFFu), int((bbggrr >> 8) & 0xFFu), int((bbggrr >> 16) & 0xFFu));
+}
+
+// The light cyan every screen stands on.
+inline QColor Hintergrundfarbe() { return BgrFarbe(0x00FFFF80u); }
+
+// A font by family name. The hint keeps the kind of face on machines without the family.
+inline QFont Schrift(const QString& familie, qreal punkte, bool fett = false) {
+  QFont schrift(familie);
+  if (familie == QLatin1String("Courier New")) {
+    schrift.setStyleHint(QFont::TypeWriter);
+  } else if (familie == QLatin1String("Times New Roman")) {
+    schrift.setStyleHint(QFont::Serif);
+  } else {
+    schrift.setStyleHint(QFont::SansSerif);
+  }
+  // The old bitmap face has no metric twin; the general fallback face runs much wider and would
+  // not fit the captions into their boxes, Arial comes closest.
+  if (familie == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(familie)) {
+    schrift.setFamily(QStringLiteral("Arial"));
+  }
+  schrift.setPointSizeF(punkte);
+  schrift.setBold(fett);
+  return schrift;
+}

@@ -362,3 +362,14 @@ Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anla
     return {std::nullopt, "Die Datei konnte nicht gelesen werden."};
   }
 }
+
+std::optional<std::string> ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
+                                        PersDat& persDat, std::string& text) {
+  Ladeergebnis ergebnis = LeseProjektdatei(zeilen, daten);
+  if (!ergebnis.projekt) return ergebnis.fehler;
+  // Moves cannot fail, so the three are replaced together or not at all.
+  daten = std::move(ergebnis.projekt->daten);
+  persDat = std::move(ergebnis.projekt->persDat);
+  text = std::move(ergebnis.projekt->text);
+  return std::nullopt;
+}

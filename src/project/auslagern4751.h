@@ -68,3 +68,9 @@ struct Ladeergebnis {
 // Reads a whole file. All or nothing: either everything is read or the caller's values stay as
 // they are; nothing is thrown.
 Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anlagendaten& bisher);
+
+// Loads a whole file into the caller's values: on success the project texts and the record are
+// replaced and `text` receives the text part; on failure nothing changes and the reason is
+// returned.
+std::optional<std::string> ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
+                                        PersDat& persDat, std::string& text);

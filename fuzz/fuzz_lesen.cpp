@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes, split into lines as the file layer splits them, to the project file
+// reader. Beyond not crashing, a file the reader accepts must render as a report, and saving it
+// and loading it again must give back the same project.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "project/auslagern4751.h"
+#include "report/speicheransicht4751.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::uint8_t* daten, std::size_t groesse) {
+  std::vector<std::string> zeilen;
+  std::string bytes(reinterpret_cast<const char*>(daten), groesse);
+  std::size_t anfang = 0;
+  while (anfang < bytes.size()) {
+    std::size_t lf = bytes.find('\n', anfang);
+    std::size_t ende = lf == std::string::npos ? bytes.size() : lf;
+    std::size_t naechste = lf == std::string::npos ? bytes.size() : lf + 1;
+    if (lf != std::string::npos && ende > anfang && bytes[ende - 1] == '\r') --ende;
+    zeilen.push_back(bytes.substr(anfang, ende - anfang));
+    anfang = naechste;
+  }
+  return zeilen;
+}
+
+bool HatCR(const std::vector<std::string>& zeilen) {
+  for (const auto& zeile : zeilen) {
+    if (zeile.find('\r') != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  const std::vector<std::string> zeilen = Zeilen(daten, groesse);
+  Ladeergebnis geladen = LeseProjektdatei(zeilen, Anlagendaten{});
+  if (!geladen.projekt) {
+    if (geladen.fehler.empty()) std::abort();
+    return 0;
+  }
+  const Projekt& projekt = *geladen.projekt;
+  if (projekt.daten.TempIndex < 1 || projekt.daten.TempIndex > kTemperaturstufen) std::abort();
+  if (projekt.text.size() > 4 * kTextteilHoechstens) std::abort();
+
+  std::vector<std::string> bericht;
+  BerichtSchreiben(projekt.daten, ',', bericht);
+
+  Zeilenergebnis erste = SchreibeProjektdatei(projekt.daten, projekt.persDat, ',');
+  if (erste.fehler) {
+    // Only a lone CR, which is no line end, can bring a text the writer refuses.
+    if (!HatCR(zeilen)) std::abort();
+    return 0;
+  }
+  // What was saved must load. Seven significant digits do not pin down every Single, so a
+  // number may move by its last digit on the way; everything else must come back unchanged.
+  Ladeergebnis wieder = LeseProjektdatei(erste.zeilen, Anlagendaten{});
+  if (!wieder.projekt) std::abort();
+  const Anlagendaten& a = projekt.daten;
+  const Anlagendaten& b = wieder.projekt->daten;
+  if (wieder.projekt->persDat != projekt.persDat || b.TempIndex != a.TempIndex ||
+      b.OffeneAnlage != a.OffeneAnlage || b.FesteBrennstoffe != a.FesteBrennstoffe ||
+      b.IndirekteBeheizung != a.IndirekteBeheizung || b.HochhubDN != a.HochhubDN ||
+      b.MembranDN != a.MembranDN || IstGesetzt(b.HochhubVentil) != IstGesetzt(a.HochhubVentil)) {
+    std::abort();
+  }
+  Zeilenergebnis zweite = SchreibeProjektdatei(b, wieder.projekt->persDat, ',');
+  if (zweite.fehler || zweite.zeilen.size() != erste.zeilen.size()) std::abort();
+  return 0;
+}

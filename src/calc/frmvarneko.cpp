@@ -20,15 +20,15 @@
 #include "report/frmanzeigetafel.h"
 #include "shell/anwendung.h"
 #include "shell/dialoge.h"
+#include "shell/oberflaeche.h"
 
 namespace {
 
-// The form was laid out in twips; 15 of them make a pixel.
-constexpr int kBreite = 10410 / 15;
-constexpr int kHoehe = 7680 / 15;
+constexpr int kBreite = Twips(10410);
+constexpr int kHoehe = Twips(7680);
 constexpr int kFeldBreite = 52;
 
-QFont Schrift(const QString& familie, qreal punkte, QFont::StyleHint hinweis) {
+QFont Fettschrift(const QString& familie, qreal punkte, QFont::StyleHint hinweis) {
   QFont schrift(familie);
   schrift.setStyleHint(hinweis);
   schrift.setPointSizeF(punkte);
@@ -36,7 +36,9 @@ QFont Schrift(const QString& familie, qreal punkte, QFont::StyleHint hinweis) {
   return schrift;
 }
 
-QFont Beschriftungsschrift() { return Schrift(QStringLiteral("Arial"), 8.25, QFont::SansSerif); }
+QFont Beschriftungsschrift() {
+  return Fettschrift(QStringLiteral("Arial"), 8.25, QFont::SansSerif);
+}
 
 QLabel* Beschriftung(const QString& text, const QFont& schrift, QWidget* eltern) {
   // Plain text keeps the runs of blanks that push parts of a caption over their column.
@@ -87,7 +89,7 @@ frmVarneko::frmVarneko(Anwendung& anwendung, QWidget* eltern)
 
 void frmVarneko::baueOberflaeche() {
   QPalette farben = palette();
-  farben.setColor(QPalette::Window, QColor(128, 255, 255));
+  farben.setColor(QPalette::Window, Hintergrundfarbe());
   setPalette(farben);
   setAutoFillBackground(true);
 
@@ -113,15 +115,15 @@ void frmVarneko::baueOberflaeche() {
   constexpr int kSpalten = 5;
 
   const QFont beschriftungsschrift = Beschriftungsschrift();
-  const QFont feldschrift = Schrift(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif);
-  const QFont knopfschrift = Schrift(QStringLiteral("Arial"), 9, QFont::SansSerif);
+  const QFont feldschrift = Fettschrift(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif);
+  const QFont knopfschrift = Fettschrift(QStringLiteral("Arial"), 9, QFont::SansSerif);
 
   int zeile = 0;
   auto ganzeZeile = [&](QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); };
 
   auto* ueberschrift =
       Beschriftung(QStringLiteral("Technische Eingaben"),
-                   Schrift(QStringLiteral("Times New Roman"), 11.25, QFont::Serif), panel);
+                   Fettschrift(QStringLiteral("Times New Roman"), 11.25, QFont::Serif), panel);
   ueberschrift->setAlignment(Qt::AlignCenter);
   ganzeZeile(ueberschrift);
   ganzeZeile(Linie(3, panel));

@@ -15,16 +15,14 @@
 #include "report/berichtsrumpf.h"
 #include "report/malziel.h"
 #include "shell/anwendung.h"
+#include "shell/oberflaeche.h"
 
 namespace {
 
-// Positions and sizes of the design are in twips.
-constexpr int Pixel(int twips) { return twips / 15; }
-
 constexpr int kRand = 70;
-constexpr int kScrollBreite = Pixel(285);
+constexpr int kScrollBreite = Twips(285);
 
-QFont Schrift(const QString& familie, QFont::StyleHint hinweis, double punkte, bool fett) {
+QFont Designschrift(const QString& familie, QFont::StyleHint hinweis, double punkte, bool fett) {
   QFont schrift(familie);
   schrift.setStyleHint(hinweis);
   schrift.setPointSizeF(punkte);
@@ -48,8 +46,7 @@ QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, const 
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, farbe);
   label->setPalette(palette);
-  label->setGeometry(Pixel(design.x()), Pixel(design.y()), Pixel(design.width()),
-                     Pixel(design.height()));
+  label->setGeometry(TwipsRechteck(design.x(), design.y(), design.width(), design.height()));
   return label;
 }
 
@@ -77,19 +74,19 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
   setObjectName(QStringLiteral("frmAnzeigeTafel"));
   setWindowTitle(QStringLiteral("Zeigen"));
   // The page opens maximised; the design size serves wherever the window is shown normal.
-  resize(Pixel(10470), Pixel(8310));
+  resize(Twips(10470), Twips(8310));
 
   flaeche_ = new QWidget(this);
   flaeche_->setObjectName(QStringLiteral("flaeche"));
-  Hintergrund(*flaeche_, QColor(128, 255, 255));
+  Hintergrund(*flaeche_, Hintergrundfarbe());
   setCentralWidget(flaeche_);
   flaeche_->installEventFilter(this);
 
   Kopf_ = Kopfzeile(flaeche_, "Kopf", QStringLiteral("ormeka-p"),
-                    Schrift(QStringLiteral("Times New Roman"), QFont::Serif, 18, true),
+                    Designschrift(QStringLiteral("Times New Roman"), QFont::Serif, 18, true),
                     QColor(0, 128, 128), QRect(3090, 30, 2025, 375));
   Kopf2_ = Kopfzeile(flaeche_, "Kopf2", QStringLiteral("Vad adideri Deviri"),
-                     Schrift(QStringLiteral("Times New Roman"), QFont::Serif, 14.25, true),
+                     Designschrift(QStringLiteral("Times New Roman"), QFont::Serif, 14.25, true),
                      QColor(192, 0, 0), QRect(1875, 405, 4155, 375));
 
   picSeite_ = new QWidget(flaeche_);
@@ -104,15 +101,17 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
 
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
-  QFont seitenschrift = Schrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false);
+  QFont seitenschrift =
+      Designschrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false);
   seitenschrift.setFixedPitch(true);
   picAnsicht_->setFont(seitenschrift);
   picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
 
   cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);
   cmdZurueck_->setObjectName(QStringLiteral("cmdZurueck"));
-  cmdZurueck_->setFont(Schrift(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 9.75, true));
-  cmdZurueck_->setGeometry(Pixel(540), Pixel(5895), Pixel(945), Pixel(375));
+  cmdZurueck_->setFont(
+      Designschrift(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 9.75, true));
+  cmdZurueck_->setGeometry(Twips(540), Twips(5895), Twips(945), Twips(375));
   cmdZurueck_->hide();
   connect(cmdZurueck_, &QPushButton::clicked, this, [this] { anwendung_.zurueckZurEingabe(); });
 

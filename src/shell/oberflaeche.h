@@ -10,7 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
-inline int Twips(int twips) { return qRound(twips / 15.0); }
+constexpr int Twips(int twips) { return qRound(twips / 15.0); }
 
 inline QRect TwipsRechteck(int links, int oben, int breite, int hoehe) {
   return QRect(Twips(links), Twips(oben), Twips(breite), Twips(hoehe));

@@ -17,15 +17,14 @@ Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogTex
     ergebnis.stopp = Ergebnisweg::Stopp::KeineZahl;
     return ergebnis;
   }
-  // Checked before anything is chosen, so a refused vessel changes nothing.
-  if (!offen && !(*katalog > daten.Ausdehnvolumen)) {
-    ergebnis.stopp = Ergebnisweg::Stopp::GefaessZuKlein;
-    return ergebnis;
-  }
-
   if (!offen) {
+    // The operating pressure comes first, so a refused vessel leaves even the valve unchosen;
+    // neither step reads what the other writes.
+    if (!D4751::BerechneBetriebsdruck(daten, *katalog)) {
+      ergebnis.stopp = Ergebnisweg::Stopp::GefaessZuKlein;
+      return ergebnis;
+    }
     D4751::WaehleSicherheitsventil(daten);
-    D4751::BerechneBetriebsdruck(daten, *katalog);
     ergebnis.gefaessWarnung = D4751::GefaessZuKlein(daten);
   }
   D4751::BerechneZuluft(daten);

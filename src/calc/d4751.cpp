@@ -85,14 +85,19 @@ bool BestimmeAusdehnung(Anlagendaten& daten) {
   return false;
 }
 
-float BerechneMembranGefaess(Anlagendaten& daten) {
-  daten.Vordruck = Einzel(daten.Hoehe / kMeterWassersaeuleProBar);
+std::optional<float> BerechneMembranGefaess(Anlagendaten& daten) {
+  const float vordruck = Einzel(daten.Hoehe / kMeterWassersaeuleProBar);
+  const double abblase = static_cast<double>(daten.Abblasedruck) + 0.5;
+  const float druckfaktor = Einzel(abblase / (abblase - (static_cast<double>(vordruck) + 1)));
+  // A set pressure no higher than the static height's pre-pressure leaves the vessel no room:
+  // the factor turns negative or infinite and any vessel size computed from it is meaningless.
+  if (!(std::isfinite(druckfaktor) && druckfaktor > 0)) return std::nullopt;
+
+  daten.Vordruck = vordruck;
   daten.AbblasedruckSV = daten.Abblasedruck;
   daten.Ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
   daten.Ausdehnvolumen = Einzel(Runden(daten.Ausdehnvolumen, 1));
-
-  double abblase = static_cast<double>(daten.AbblasedruckSV) + 0.5;
-  daten.Druckfaktor = Einzel(abblase / (abblase - (static_cast<double>(daten.Vordruck) + 1)));
+  daten.Druckfaktor = druckfaktor;
 
   // The minimum size comes from the unrounded pressure factor, the report shows the rounded one.
   float mindestgroesse = daten.Ausdehnvolumen * daten.Druckfaktor;
@@ -167,7 +172,8 @@ void BerechneHochhubVentil(Anlagendaten& daten) {
 }
 
 std::optional<float> LeseKatalogGefaess(std::string_view text, char dezimal) {
-  if (text.empty()) return 0.0f;
+  // Blanks alone are as empty as nothing typed at all.
+  if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0f;
   auto wert = ZahlLokal(text, dezimal);
   if (!wert) return std::nullopt;
   return Einzel(*wert);

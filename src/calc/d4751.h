@@ -32,8 +32,10 @@ bool BerechneWasserinhalt(Anlagendaten& daten, const Wassertexte& texte, char de
 bool BestimmeAusdehnung(Anlagendaten& daten);
 
 // Closed plant: pre-pressure, expansion volume, pressure factor. Returns the minimum size of the
-// diaphragm vessel, rounded to one decimal; it is not stored in the record.
-float BerechneMembranGefaess(Anlagendaten& daten);
+// diaphragm vessel, rounded to one decimal; it is not stored in the record. Nothing, with the
+// record left as it was, when the set pressure is too low for the static height (a pressure
+// factor that is not a positive finite number).
+std::optional<float> BerechneMembranGefaess(Anlagendaten& daten);
 
 // Open plant: expansion volume, minimum content of the open vessel (OffenGefaess) and the
 // nominal sizes of the safety flow and return pipes.
@@ -44,8 +46,8 @@ void WaehleSicherheitsventil(Anlagendaten& daten);
 void BerechneMembranVentil(Anlagendaten& daten);
 void BerechneHochhubVentil(Anlagendaten& daten);
 
-// The catalogue vessel size as typed: the empty text counts as 0, a text that is no number
-// gives nothing.
+// The catalogue vessel size as typed: the empty text and blanks alone count as 0, a text that is
+// no number gives nothing.
 std::optional<float> LeseKatalogGefaess(std::string_view text, char dezimal);
 
 // Operating pressure with the catalogue vessel. A vessel not larger than the expansion volume

@@ -1,6 +1,7 @@
 #include "calc/eingabepruefung.h"
 
 #include <exception>
+#include <utility>
 
 #include "calc/d4751.h"
 #include "common/zahlen.h"
@@ -130,6 +131,11 @@ Hinweis Geltungsbereich() {
           Meldungssymbol::Kritisch};
 }
 
+Hinweis AbblasedruckZuNiedrig() {
+  return {"Abblasedruck zu niedrig für die statische Höhe", kBerichtigung,
+          Meldungssymbol::Information};
+}
+
 }  // namespace Eingabemeldung
 
 Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezimal) {
@@ -186,23 +192,35 @@ Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezi
   return ergebnis;
 }
 
-std::optional<std::string> RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte,
-                                         char dezimal) {
+Gefaessrechnung RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte, char dezimal) {
+  Gefaessrechnung ergebnis;
+  auto stopp = [&ergebnis](Hinweis meldung, Eingabefeld fokus) {
+    ergebnis.meldung = std::move(meldung);
+    ergebnis.fokus = fokus;
+    return ergebnis;
+  };
   try {
     D4751::Wassertexte wasser;
     wasser.leistung = texte[Eingabefeld::Leistung];
     wasser.wasserinhalt = texte[Eingabefeld::Wasserinhalt];
     for (int art = 1; art <= kFlaechenarten; ++art) wasser.anteil[art] = texte[AnteilFeld(art)];
-    if (!D4751::BerechneWasserinhalt(daten, wasser, dezimal)) return std::nullopt;
-    if (!D4751::BestimmeAusdehnung(daten)) return std::nullopt;
+    if (!D4751::BerechneWasserinhalt(daten, wasser, dezimal) || !D4751::BestimmeAusdehnung(daten)) {
+      return stopp(Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
+    }
     if (IstGesetzt(daten.OffeneAnlage)) {
       D4751::BerechneOffenesGefaess(daten);
-      return TextLokal(daten.OffenGefaess, dezimal);
+      ergebnis.groesse = TextLokal(daten.OffenGefaess, dezimal);
+      return ergebnis;
     }
-    return TextLokal(D4751::BerechneMembranGefaess(daten), dezimal);
+    const std::optional<float> mindestgroesse = D4751::BerechneMembranGefaess(daten);
+    if (!mindestgroesse) {
+      return stopp(Eingabemeldung::AbblasedruckZuNiedrig(), Eingabefeld::Abblasedruck);
+    }
+    ergebnis.groesse = TextLokal(*mindestgroesse, dezimal);
+    return ergebnis;
   } catch (const std::exception&) {
     // Only allocation can throw here; the form shows its input-error message.
-    return std::nullopt;
+    return stopp(Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
   }
 }
 

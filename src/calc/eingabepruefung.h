@@ -60,6 +60,8 @@ Hinweis Eingabefehler();
 Hinweis OffeneAnlage();
 Hinweis FesteBrennstoffe();
 Hinweis Geltungsbereich();
+// The pressure factor of the diaphragm vessel is not a positive number.
+Hinweis AbblasedruckZuNiedrig();
 }  // namespace Eingabemeldung
 
 struct Ersetzung {
@@ -85,12 +87,22 @@ struct Pruefergebnis {
 // stops at the first failing field. The texts are updated with the replacements.
 Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezimal);
 
+// What the vessel calculation leaves for the form: the text for the vessel-size box (the minimum
+// diaphragm vessel of a closed plant or the open vessel's content), or the message that stopped
+// it and the field that gets the focus.
+struct Gefaessrechnung {
+  std::string groesse;
+  std::optional<Hinweis> meldung;
+  Eingabefeld fokus = Eingabefeld::KatalogGefaess;
+
+  bool fertig() const { return !meldung; }
+};
+
 // Water content, expansion and vessel sizing after a passed check chain (the scope warning comes
-// before and is the form's to show). The text for the vessel-size box: the minimum diaphragm
-// vessel of a closed plant or the open vessel's content. Nothing when a step fails, e.g. a
-// highest temperature between the table steps.
-std::optional<std::string> RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte,
-                                         char dezimal);
+// before and is the form's to show). Stops with the input-error message when a step fails, e.g.
+// a highest temperature between the table steps, and with its own message when the set pressure
+// is too low for the static height.
+Gefaessrechnung RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte, char dezimal);
 
 // The solid-fuel choice warns above 100 kW; the heat output is read up to the first character
 // that cannot continue a number with a decimal point.

@@ -34,6 +34,20 @@ Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogTex
   return ergebnis;
 }
 
+std::optional<int> VorschlagKatalogGefaess(const Anlagendaten& daten) {
+  if (IstGesetzt(daten.OffeneAnlage)) return std::nullopt;
+  for (int groesse : kGefaessreihe) {
+    // The minimum size alone is not enough: just above it the operating pressure can still come
+    // too close to the set pressure.
+    Anlagendaten probe = daten;
+    if (D4751::BerechneBetriebsdruck(probe, static_cast<float>(groesse)) &&
+        !D4751::GefaessZuKlein(probe)) {
+      return groesse;
+    }
+  }
+  return std::nullopt;
+}
+
 namespace Eingabemeldung {
 Hinweis GefaessZuKlein() {
   return {"Gefäss ist zu klein oder Abblasedruck zu niedrig",

@@ -159,10 +159,40 @@ TEST(MembranGefaess, AusdehnvolumenRundetHalbeAuf) {
   EXPECT_EQ(daten.Druckfaktor, 6.5f);
 }
 
-TEST(MembranGefaess, ZuHoheAnlageGibtNegativenFaktor) {
-  Anlagendaten daten = Geschlossen(25, 2.5f, 6, 1200);
-  EXPECT_LT(BerechneMembranGefaess(daten), 0);
-  EXPECT_LT(daten.Druckfaktor, 0);
+// A set pressure too low for the static height gives no vessel and leaves the record alone.
+struct ZuNiedrigFall {
+  const char* name;
+  float hoehe;
+  float abblasedruck;
+};
+
+class MembranGefaessZuNiedrig : public ::testing::TestWithParam<ZuNiedrigFall> {};
+
+TEST_P(MembranGefaessZuNiedrig, GibtKeinGefaess) {
+  Anlagendaten daten = Geschlossen(GetParam().hoehe, GetParam().abblasedruck, 6, 1200);
+  daten.Vordruck = 0.3f;
+  daten.Druckfaktor = 1.5f;
+  daten.Ausdehnvolumen = 7;
+  const Anlagendaten vorher = daten;
+  EXPECT_EQ(BerechneMembranGefaess(daten), std::nullopt);
+  EXPECT_EQ(daten, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MembranGefaessZuNiedrig,
+    ::testing::Values(
+        // 25 m / 10,194 = 2,452 bar pre-pressure: the denominator 3 - 3,452 is negative.
+        ZuNiedrigFall{"negativ", 25, 2.5f},
+        // 20,388 m give exactly 2 bar in single precision: the denominator is 0.
+        ZuNiedrigFall{"unendlich", 20.388f, 2.5f}, ZuNiedrigFall{"knappNegativ", 21, 2.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MembranGefaess, HoheAnlageMitHoeheremAbblasedruck) {
+  // 25 m, 3,5 bar: factor 4 / (4 - 3,4524) = 7,3049; 42,7 l x 7,3049 = 311,92.
+  Anlagendaten daten = Geschlossen(25, 3.5f, 6, 1200);
+  EXPECT_EQ(BerechneMembranGefaess(daten), 311.9f);
+  EXPECT_EQ(daten.Druckfaktor, 7.3f);
+  EXPECT_EQ(daten.Vordruck, 2.5f);
 }
 
 // ---------------------------------------------------------------- open vessel

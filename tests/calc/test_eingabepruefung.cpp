@@ -107,8 +107,10 @@ struct Gefaessfall {
   const char* name;
   bool offen;
   const char* temperatur;
+  const char* hoehe;
   char dezimal;
-  const char* erwartet;  // nullptr: the calculation fails
+  const char* erwartet;  // nullptr: the calculation stops with a message
+  Eingabefeld fokus;
 };
 
 class RechneGefaessTest : public ::testing::TestWithParam<Gefaessfall> {};
@@ -119,28 +121,58 @@ TEST_P(RechneGefaessTest, ZeigtMindestgroesseOderOffenesGefaess) {
   if (fall.offen) daten.OffeneAnlage = "J";
   Eingabetexte texte = Beispielanlage();
   texte[Eingabefeld::HoechstTemperatur] = fall.temperatur;
+  texte[Eingabefeld::Hoehe] = fall.hoehe;
   ASSERT_TRUE(PruefeEingaben(daten, texte, fall.dezimal).bestanden);
-  std::optional<std::string> groesse = RechneGefaess(daten, texte, fall.dezimal);
+  const Gefaessrechnung gefaess = RechneGefaess(daten, texte, fall.dezimal);
 
   // The water content is estimated before the temperature is looked up.
   EXPECT_EQ(daten.Wasserinhalt, 1200.0f);
+  EXPECT_EQ(gefaess.fokus, fall.fokus);
   if (!fall.erwartet) {
-    EXPECT_FALSE(groesse);
-    EXPECT_EQ(daten.TempIndex, 0);
+    ASSERT_FALSE(gefaess.fertig());
+    EXPECT_EQ(gefaess.groesse, "");
     return;
   }
-  ASSERT_TRUE(groesse);
-  EXPECT_EQ(*groesse, fall.erwartet);
+  ASSERT_TRUE(gefaess.fertig());
+  EXPECT_EQ(gefaess.groesse, fall.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RechneGefaessTest,
-    ::testing::Values(Gefaessfall{"geschlossenKomma", false, "90", ',', "125,7"},
-                      Gefaessfall{"geschlossenPunkt", false, "90", '.', "125.7"},
-                      Gefaessfall{"offen", true, "90", ',', "53"},
-                      Gefaessfall{"ohneTabellenstufe", false, "55", ',', nullptr},
-                      Gefaessfall{"offenOhneTabellenstufe", true, "105", ',', nullptr}),
+    ::testing::Values(
+        Gefaessfall{"geschlossenKomma", false, "90", "10", ',', "125,7",
+                    Eingabefeld::KatalogGefaess},
+        Gefaessfall{"geschlossenPunkt", false, "90", "10", '.', "125.7",
+                    Eingabefeld::KatalogGefaess},
+        Gefaessfall{"offen", true, "90", "10", ',', "53", Eingabefeld::KatalogGefaess},
+        // An open plant has no pressure factor: its height is no obstacle.
+        Gefaessfall{"offenHoch", true, "90", "25", ',', "53", Eingabefeld::KatalogGefaess},
+        Gefaessfall{"ohneTabellenstufe", false, "55", "10", ',', nullptr, Eingabefeld::Leistung},
+        Gefaessfall{"offenOhneTabellenstufe", true, "105", "10", ',', nullptr,
+                    Eingabefeld::Leistung},
+        Gefaessfall{"abblasedruckZuNiedrig", false, "90", "25", ',', nullptr,
+                    Eingabefeld::Abblasedruck}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RechneGefaess, MeldungenDerAbbrueche) {
+  Anlagendaten daten;
+  Eingabetexte texte = Beispielanlage();
+  texte[Eingabefeld::HoechstTemperatur] = "55";
+  ASSERT_TRUE(PruefeEingaben(daten, texte, ',').bestanden);
+  EXPECT_EQ(RechneGefaess(daten, texte, ',').meldung, Eingabemeldung::Eingabefehler());
+  EXPECT_EQ(daten.TempIndex, 0);
+
+  texte = Beispielanlage();
+  texte[Eingabefeld::Hoehe] = "25";
+  ASSERT_TRUE(PruefeEingaben(daten, texte, ',').bestanden);
+  const Hinweis erwartet{"Abblasedruck zu niedrig für die statische Höhe",
+                         "Eingabeberichtigung:", Meldungssymbol::Information};
+  EXPECT_EQ(RechneGefaess(daten, texte, ',').meldung, erwartet);
+  // Nothing of the vessel step reached the record.
+  EXPECT_EQ(daten.Vordruck, 0.0f);
+  EXPECT_EQ(daten.Druckfaktor, 0.0f);
+  EXPECT_EQ(daten.Ausdehnvolumen, 0.0f);
+}
 
 TEST(Anlagenart, LeistungNachDerPunktregel) {
   EXPECT_TRUE(FestbrennstoffWarnung("150"));

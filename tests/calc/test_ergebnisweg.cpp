@@ -81,6 +81,54 @@ TEST(OffeneAnlage, LeeresKatalogfeldZaehltNull) {
   Anlagendaten keineZahl = Beispielanlage();
   keineZahl.OffeneAnlage = "J";
   EXPECT_EQ(BerechneErgebnisweg(keineZahl, "x", ',').stopp, Stopp::KeineZahl);
+
+  // Blanks alone are as empty as an empty field.
+  Anlagendaten blanks = Beispielanlage();
+  blanks.OffeneAnlage = "J";
+  blanks.KatalogGefaess = 99;
+  EXPECT_EQ(BerechneErgebnisweg(blanks, "   ", ',').stopp, Stopp::Keiner);
+  EXPECT_EQ(blanks.KatalogGefaess, 0.0f);
+}
+
+struct VorschlagFall {
+  const char* name;
+  float vordruck;
+  float ausdehnvolumen;
+  float abblasedruck;
+  std::optional<int> vorschlag;
+};
+
+class Vorschlag : public ::testing::TestWithParam<VorschlagFall> {};
+
+TEST_P(Vorschlag, KleinstesGefaessDerReiheDasDieProbeBesteht) {
+  const VorschlagFall& fall = GetParam();
+  Anlagendaten daten = Beispielanlage();
+  daten.Vordruck = fall.vordruck;
+  daten.Ausdehnvolumen = fall.ausdehnvolumen;
+  daten.AbblasedruckSV = fall.abblasedruck;
+  const Anlagendaten vorher = daten;
+  EXPECT_EQ(VorschlagKatalogGefaess(daten), fall.vorschlag);
+  EXPECT_EQ(daten, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Vorschlag,
+    ::testing::Values(
+        // 100 l: 2 x 100 / 57,3 = 3,49 bar absolute, 2,49 bar leave 0,01 bar to the valve;
+        // 140 l: 1,88 bar. The minimum of 125,7 l is not in the series.
+        VorschlagFall{"Beispielanlage", 1.0f, 42.7f, 2.5f, 140},
+        // 8 l: 2 x 8 / 5 = 3,2 -> 2,2 bar, 0,3 too little; 12 l: 2,67 -> 1,67 bar.
+        VorschlagFall{"klein", 1.0f, 3.0f, 2.5f, 12},
+        // 80 l: 2 x 80 / 53,3 = 3,0019 -> 3,00 -> 2 bar: exactly 0,5 bar passes.
+        VorschlagFall{"genauHalbesBar", 1.0f, 26.7f, 2.5f, 80},
+        // 1000 l: 3 x 1000 / 50 = 60 bar: nothing of the series is large enough.
+        VorschlagFall{"keiner", 2.0f, 950.0f, 2.5f, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Vorschlag, OffeneAnlageBekommtKeinen) {
+  Anlagendaten daten = Beispielanlage();
+  daten.OffeneAnlage = "J";
+  EXPECT_EQ(VorschlagKatalogGefaess(daten), std::nullopt);
 }
 
 }  // namespace

@@ -5,27 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/auslagern4751.h"
 #include "report/speicheransicht4751.h"
 
 namespace {
-
-std::vector<std::string> Zeilen(const std::uint8_t* daten, std::size_t groesse) {
-  std::vector<std::string> zeilen;
-  std::string bytes(reinterpret_cast<const char*>(daten), groesse);
-  std::size_t anfang = 0;
-  while (anfang < bytes.size()) {
-    std::size_t lf = bytes.find('\n', anfang);
-    std::size_t ende = lf == std::string::npos ? bytes.size() : lf;
-    std::size_t naechste = lf == std::string::npos ? bytes.size() : lf + 1;
-    if (lf != std::string::npos && ende > anfang && bytes[ende - 1] == '\r') --ende;
-    zeilen.push_back(bytes.substr(anfang, ende - anfang));
-    anfang = naechste;
-  }
-  return zeilen;
-}
 
 bool HatCR(const std::vector<std::string>& zeilen) {
   for (const auto& zeile : zeilen) {
@@ -37,7 +23,8 @@ bool HatCR(const std::vector<std::string>& zeilen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  const std::vector<std::string> zeilen = Zeilen(daten, groesse);
+  const std::vector<std::string> zeilen =
+      TeileZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
   Ladeergebnis geladen = LeseProjektdatei(zeilen, Anlagendaten{});
   if (!geladen.projekt) {
     if (geladen.fehler.empty()) std::abort();

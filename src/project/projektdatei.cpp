@@ -4,6 +4,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <string_view>
+
+#include "project/auslagern4751.h"
 
 namespace {
 
@@ -40,18 +43,15 @@ Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
 }
 
 std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes) {
-  std::vector<std::string> zeilen;
   QStringDecoder dekodierer(kKodierung);
-  if (!dekodierer.isValid()) return zeilen;
-  qsizetype anfang = 0;
-  while (anfang < bytes.size()) {
-    qsizetype lf = bytes.indexOf('\n', anfang);
-    qsizetype ende = lf < 0 ? bytes.size() : lf;
-    qsizetype naechste = lf < 0 ? bytes.size() : lf + 1;
-    if (lf >= 0 && ende > anfang && bytes.at(ende - 1) == '\r') --ende;
-    QString zeile = dekodierer.decode(bytes.mid(anfang, ende - anfang));
-    zeilen.push_back(zeile.toStdString());
-    anfang = naechste;
+  if (!dekodierer.isValid()) return {};
+  // CR and LF are single bytes in Windows-1252, so the bytes split as they stand.
+  std::vector<std::string> zeilen =
+      TeileZeilen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  for (std::string& zeile : zeilen) {
+    const QString text =
+        dekodierer.decode(QByteArrayView(zeile.data(), static_cast<qsizetype>(zeile.size())));
+    zeile = text.toStdString();
   }
   return zeilen;
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
-        xvfb xauth clang libclang-rt-14-dev)
+        xvfb xauth clang clang-format libclang-rt-14-dev)
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -6,9 +6,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
@@ -17,28 +20,14 @@
 
 #include "calc/d4751.h"
 #include "calc/ergebnisweg.h"
-#include "report/frmanzeigetafel.h"
-#include "shell/anwendung.h"
-#include "shell/dialoge.h"
-#include "shell/oberflaeche.h"
+#include "common/dialoge.h"
+#include "common/oberflaeche.h"
 
 namespace {
 
 constexpr int kBreite = Twips(10410);
 constexpr int kHoehe = Twips(7680);
 constexpr int kFeldBreite = 52;
-
-QFont Fettschrift(const QString& familie, qreal punkte, QFont::StyleHint hinweis) {
-  QFont schrift(familie);
-  schrift.setStyleHint(hinweis);
-  schrift.setPointSizeF(punkte);
-  schrift.setBold(true);
-  return schrift;
-}
-
-QFont Beschriftungsschrift() {
-  return Fettschrift(QStringLiteral("Arial"), 8.25, QFont::SansSerif);
-}
 
 QLabel* Beschriftung(const QString& text, const QFont& schrift, QWidget* eltern) {
   // Plain text keeps the runs of blanks that push parts of a caption over their column.
@@ -68,6 +57,25 @@ QMessageBox::Icon Symbol(Meldungssymbol symbol) {
   return QMessageBox::NoIcon;
 }
 
+// A text box that shows its hint while it has the focus too. Qt hides the hint of a centred box
+// then, and the box that gets a hint here is the one the focus goes to.
+class Eingabebox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override {
+    QLineEdit::paintEvent(ereignis);
+    if (!hasFocus() || !text().isEmpty() || placeholderText().isEmpty()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter maler(this);
+    maler.setPen(palette().color(QPalette::PlaceholderText));
+    maler.drawText(style()->subElementRect(QStyle::SE_LineEditContents, &option, this),
+                   Qt::AlignCenter, placeholderText());
+  }
+};
+
 struct Feldbeschreibung {
   const char16_t* name;
   const char16_t* beschriftung;
@@ -77,8 +85,8 @@ struct Feldbeschreibung {
 
 }  // namespace
 
-frmVarneko::frmVarneko(Anwendung& anwendung, QWidget* eltern)
-    : QWidget(eltern), anwendung_(anwendung) {
+frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern)
+    : QWidget(eltern), daten_(daten), dialoge_(dialoge), dezimal_(dezimal) {
   setObjectName(QStringLiteral("frmVarneko"));
   setWindowTitle(QStringLiteral("Din4751"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -114,16 +122,15 @@ void frmVarneko::baueOberflaeche() {
   raster->setColumnMinimumWidth(3, kFeldBreite);
   constexpr int kSpalten = 5;
 
-  const QFont beschriftungsschrift = Beschriftungsschrift();
-  const QFont feldschrift = Fettschrift(QStringLiteral("MS Sans Serif"), 8.25, QFont::SansSerif);
-  const QFont knopfschrift = Fettschrift(QStringLiteral("Arial"), 9, QFont::SansSerif);
+  const QFont beschriftungsschrift = Schrift(QStringLiteral("Arial"), 8.25, true);
+  const QFont feldschrift = Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+  const QFont knopfschrift = Schrift(QStringLiteral("Arial"), 9, true);
 
   int zeile = 0;
   auto ganzeZeile = [&](QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); };
 
-  auto* ueberschrift =
-      Beschriftung(QStringLiteral("Technische Eingaben"),
-                   Fettschrift(QStringLiteral("Times New Roman"), 11.25, QFont::Serif), panel);
+  auto* ueberschrift = Beschriftung(QStringLiteral("Technische Eingaben"),
+                                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), panel);
   ueberschrift->setAlignment(Qt::AlignCenter);
   ganzeZeile(ueberschrift);
   ganzeZeile(Linie(3, panel));
@@ -155,7 +162,7 @@ void frmVarneko::baueOberflaeche() {
   ganzeZeile(Linie(1, panel));
 
   auto neuesFeld = [&](const Feldbeschreibung& b) {
-    auto* box = new QLineEdit(panel);
+    auto* box = new Eingabebox(panel);
     box->setObjectName(QString::fromUtf16(b.name));
     if (b.maxLaenge > 0) box->setMaxLength(b.maxLaenge);
     box->setToolTip(QString::fromUtf16(b.tipp));
@@ -294,6 +301,12 @@ void frmVarneko::baueOberflaeche() {
   });
   connect(cmdRechnen_, &QPushButton::clicked, this, &frmVarneko::cmdRechnen_Click);
   connect(cmdNaechst_, &QPushButton::clicked, this, &frmVarneko::cmdNaechst_Click);
+  // Only what the user types counts: the texts the check chain writes back into the boxes
+  // belong to the calculation that wrote them. The catalogue size is an input of "Weiter".
+  for (int i = 0; i < kGepruefteFelder; ++i) {
+    connect(feld(static_cast<Eingabefeld>(i)), &QLineEdit::textEdited, this,
+            &frmVarneko::rechnungVerwerfen);
+  }
 }
 
 void frmVarneko::Form_Load() {
@@ -318,18 +331,20 @@ QLineEdit* frmVarneko::feld(Eingabefeld welches) const {
 
 QString frmVarneko::text(Eingabefeld welches) const { return feld(welches)->text(); }
 
-QString frmVarneko::katalogGefaessText() const { return text(Eingabefeld::KatalogGefaess); }
-
-QString frmVarneko::hoeheText() const { return text(Eingabefeld::Hoehe); }
-
 void frmVarneko::zeigeRechnen(bool rechnen) {
   cmdRechnen_->setVisible(rechnen);
   cmdNaechst_->setVisible(!rechnen);
 }
 
+void frmVarneko::rechnungVerwerfen() {
+  txtGefaessgroesse_->clear();
+  feld(Eingabefeld::KatalogGefaess)->setPlaceholderText(QString());
+  zeigeRechnen(true);
+}
+
 void frmVarneko::zeige(const Hinweis& hinweis) {
-  anwendung_.dialoge().meldung(this, QString::fromStdString(hinweis.text),
-                               QString::fromStdString(hinweis.titel), Symbol(hinweis.symbol));
+  dialoge_.meldung(this, QString::fromStdString(hinweis.text),
+                   QString::fromStdString(hinweis.titel), Symbol(hinweis.symbol));
 }
 
 void frmVarneko::eingabefehler() {
@@ -338,7 +353,8 @@ void frmVarneko::eingabefehler() {
 }
 
 void frmVarneko::optOffenBlatt1_Click() {
-  anwendung_.daten().OffeneAnlage = "J";
+  daten_.OffeneAnlage = "J";
+  rechnungVerwerfen();
   feld(Eingabefeld::Leistung)->setFocus();
   optFestBrennst_->setEnabled(false);
   optIndirektBeheiz_->setEnabled(false);
@@ -351,7 +367,8 @@ void frmVarneko::optFestBrennst_Click() {
     zeige(Eingabemeldung::FesteBrennstoffe());
   }
   feld(Eingabefeld::Leistung)->setFocus();
-  anwendung_.daten().FesteBrennstoffe = "J";
+  daten_.FesteBrennstoffe = "J";
+  rechnungVerwerfen();
   optOffenBlatt1_->setEnabled(false);
   optIndirektBeheiz_->setEnabled(false);
 }
@@ -359,7 +376,8 @@ void frmVarneko::optFestBrennst_Click() {
 void frmVarneko::optIndirektBeheiz_Click() {
   if (IndirektMoeglich(text(Eingabefeld::Leistung).toStdString())) {
     feld(Eingabefeld::Leistung)->setFocus();
-    anwendung_.daten().IndirekteBeheizung = "J";
+    daten_.IndirekteBeheizung = "J";
+    rechnungVerwerfen();
     optOffenBlatt1_->setEnabled(false);
     optFestBrennst_->setEnabled(false);
     return;
@@ -384,14 +402,12 @@ void frmVarneko::cmdRechnen_Click() {
 }
 
 void frmVarneko::rechne() {
-  Anlagendaten& daten = anwendung_.daten();
-  const char dezimal = anwendung_.dezimal();
   Eingabetexte texte;
   for (int i = 0; i < kGepruefteFelder; ++i) {
     texte.text[static_cast<std::size_t>(i)] = text(static_cast<Eingabefeld>(i)).toStdString();
   }
 
-  const Pruefergebnis pruefung = PruefeEingaben(daten, texte, dezimal);
+  const Pruefergebnis pruefung = PruefeEingaben(daten_, texte, dezimal_);
   for (const Ersetzung& ersetzung : pruefung.ersetzt) {
     feld(ersetzung.feld)->setText(QString::fromStdString(ersetzung.text));
   }
@@ -401,13 +417,18 @@ void frmVarneko::rechne() {
     return;
   }
 
-  if (D4751::PruefeGeltungsbereich(daten)) zeige(Eingabemeldung::Geltungsbereich());
-  const std::optional<std::string> groesse = RechneGefaess(daten, texte, dezimal);
-  if (!groesse) {
-    eingabefehler();
+  if (D4751::PruefeGeltungsbereich(daten_)) zeige(Eingabemeldung::Geltungsbereich());
+  const Gefaessrechnung gefaess = RechneGefaess(daten_, texte, dezimal_);
+  if (!gefaess.fertig()) {
+    zeige(*gefaess.meldung);
+    feld(gefaess.fokus)->setFocus();
     return;
   }
-  txtGefaessgroesse_->setText(QString::fromStdString(*groesse));
+  txtGefaessgroesse_->setText(QString::fromStdString(gefaess.groesse));
+  // A hint, not a value: the box stays empty until the engineer types a size.
+  const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
+  feld(Eingabefeld::KatalogGefaess)
+      ->setPlaceholderText(vorschlag ? QString::number(*vorschlag) : QString());
   feld(Eingabefeld::KatalogGefaess)->setFocus();
   zeigeRechnen(false);
 }
@@ -421,12 +442,9 @@ void frmVarneko::cmdNaechst_Click() {
 }
 
 void frmVarneko::HDAnsehen() {
-  frmAnzeigeTafel& tafel = anwendung_.ladeErgebnis();
-  tafel.setzeZurueckSichtbar(false);
-
   QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
-  const Ergebnisweg weg = BerechneErgebnisweg(
-      anwendung_.daten(), katalogGefaessText().toStdString(), anwendung_.dezimal());
+  const Ergebnisweg weg =
+      BerechneErgebnisweg(daten_, text(Eingabefeld::KatalogGefaess).toStdString(), dezimal_);
   switch (weg.stopp) {
     case Ergebnisweg::Stopp::KeineZahl:
       zeige(Eingabemeldung::Eingabefehler());
@@ -441,20 +459,14 @@ void frmVarneko::HDAnsehen() {
   }
   if (weg.gefaessWarnung) {
     zeige(Eingabemeldung::GefaessZuKlein());
-    tafel.setzeZurueckSichtbar(true);
     katalog->setFocus();
   }
-  AnSehen();
-}
-
-void frmVarneko::AnSehen() {
-  anwendung_.zeigeErgebnis();
-  anwendung_.ladeErgebnis().BerichtAnzeigen();
+  emit ergebnisGewuenscht(weg.gefaessWarnung);
 }
 
 void frmVarneko::zurueckVomErgebnis() {
   // A high plant needs a higher set pressure and a new calculation rather than a larger vessel.
-  if (anwendung_.daten().Hoehe > 15) {
+  if (daten_.Hoehe > 15) {
     feld(Eingabefeld::Abblasedruck)->setFocus();
     zeigeRechnen(true);
   }

@@ -1,14 +1,17 @@
 // The screen "Din4751": the kind of plant, the technical data and "Rechnen", which checks the
-// fields and sizes the expansion vessel; "Weiter" then leads on to the result page.
+// fields and sizes the expansion vessel; "Weiter" then works out the result and asks for the
+// result page. A result always belongs to the inputs on the screen: any change to them after
+// "Rechnen" asks for a new calculation.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
 
+#include "calc/anlagendaten.h"
 #include "calc/eingabepruefung.h"
 
-class Anwendung;
+class Dialoge;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -19,17 +22,20 @@ class frmVarneko : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmVarneko(Anwendung& anwendung, QWidget* eltern = nullptr);
+  // The form works on the plant record and shows its messages through `dialoge`; numbers are
+  // typed with the decimal separator `dezimal`.
+  frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern = nullptr);
 
   // After the result page's "Zurück": focus and buttons for the next step.
   void zurueckVomErgebnis();
 
-  // The text box of a field; the catalogue size and the static height are read again by "Weiter".
+  // The text box of a field.
   QLineEdit* feld(Eingabefeld welches) const;
-  QString katalogGefaessText() const;
-  QString hoeheText() const;
-  // "Rechnen" visible and "Weiter" hidden, or the other way round.
-  void zeigeRechnen(bool rechnen);
+
+ signals:
+  // "Weiter" has worked out the result: the result page is to be shown, offering "Zurück" when
+  // the vessel check failed.
+  void ergebnisGewuenscht(bool zurueckAnbieten);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -43,15 +49,20 @@ class frmVarneko : public QWidget {
 
  private:
   void HDAnsehen();
-  void AnSehen();
   void baueOberflaeche();
   void Form_Load();
   void rechne();
+  // "Rechnen" visible and "Weiter" hidden, or the other way round.
+  void zeigeRechnen(bool rechnen);
+  // The user changed an input: the calculation shown no longer belongs to the screen.
+  void rechnungVerwerfen();
   void zeige(const Hinweis& hinweis);
   void eingabefehler();
   QString text(Eingabefeld welches) const;
 
-  Anwendung& anwendung_;
+  Anlagendaten& daten_;
+  Dialoge& dialoge_;
+  const char dezimal_;
   bool ersteAnzeige_ = true;
 
   // Index by Eingabefeld; the last one is the catalogue size.

@@ -7,13 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "shell/anwendung.h"
-#include "shell/dialoge.h"
-#include "shell/oberflaeche.h"
+#include "common/dialoge.h"
+#include "common/oberflaeche.h"
 
 namespace {
 
@@ -95,7 +93,8 @@ QValidator::State Windows1252Pruefer::validate(QString& text, int&) const {
   return Zulaessig(text) ? Acceptable : Invalid;
 }
 
-Form2::Form2(Anwendung& anwendung, QWidget* eltern) : QMainWindow(eltern), anwendung_(anwendung) {
+Form2::Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern)
+    : QMainWindow(eltern), persDat_(persDat), daten_(daten), dialoge_(dialoge), dezimal_(dezimal) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("PersonalBlatt"));
 
@@ -108,7 +107,7 @@ Form2::Form2(Anwendung& anwendung, QWidget* eltern) : QMainWindow(eltern), anwen
   mnuItemExit_->setObjectName(QStringLiteral("mnuItemExit"));
   mnuItemExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
-  connect(mnuItemExit_, &QAction::triggered, this, &Form2::mnuItemExit_Click);
+  connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
 
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Flaeche"));
@@ -159,18 +158,13 @@ QLineEdit* Form2::txtPersDat(int i) const {
 }
 
 void Form2::UebernehmeProjektdaten() {
-  PersDat& persDat = anwendung_.persDat();
-  for (int i = 1; i <= kProjekttexte; ++i) persDat[i] = txtPersDat_[i]->text().toStdString();
+  for (int i = 1; i <= kProjekttexte; ++i) persDat_[i] = txtPersDat_[i]->text().toStdString();
 }
 
-void Form2::MeldeEingabeFehlt(Anwendung& anwendung) {
-  QPointer<Form2> blatt = &anwendung.ladeProjektblattNeu();
-  anwendung.dialoge().meldung(blatt, QString(), QStringLiteral("Eingabe fehlt"),
-                              QMessageBox::Warning);
-  if (blatt) {
-    blatt->activateWindow();
-    blatt->txtPersDat_[1]->setFocus();
-  }
+void Form2::MeldeEingabeFehlt() {
+  dialoge_.meldung(this, QString(), QStringLiteral("Eingabe fehlt"), QMessageBox::Warning);
+  activateWindow();
+  txtPersDat_[1]->setFocus();
 }
 
 void Form2::showEvent(QShowEvent* ereignis) {
@@ -183,15 +177,12 @@ void Form2::cmdWeiter_Click() {
   const bool alleLeer = txtPersDat_[1]->text().isEmpty() && txtPersDat_[2]->text().isEmpty() &&
                         txtPersDat_[3]->text().isEmpty();
   if (alleLeer) {
-    // This sheet is replaced; none of its members may be touched afterwards.
-    MeldeEingabeFehlt(anwendung_);
+    MeldeEingabeFehlt();
     return;
   }
-  anwendung_.zeigeEingabe();
+  emit weiterGewuenscht();
   UebernehmeProjektdaten();
 }
 
 // Loading a saved project arrives with the project file reader.
 void Form2::mnuItemOpen_Click() {}
-
-void Form2::mnuItemExit_Click() { anwendung_.beenden(); }

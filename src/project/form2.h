@@ -1,15 +1,16 @@
 // The project sheet "PersonalBlatt": eleven texts that identify the project. "Weiter" checks
-// that project number, engineer and date are not all empty, then copies the texts into the
-// project data and goes on to the technical input form.
+// that project number, engineer and date are not all empty, then asks for the technical input
+// form and copies the texts into the project data.
 #pragma once
 
 #include <QMainWindow>
 #include <QValidator>
 #include <array>
 
+#include "calc/anlagendaten.h"
 #include "project/persdat.h"
 
-class Anwendung;
+class Dialoge;
 class QAction;
 class QLineEdit;
 class QPushButton;
@@ -31,16 +32,25 @@ class Form2 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit Form2(Anwendung& anwendung, QWidget* eltern = nullptr);
+  // The sheet fills the project texts; loading a saved project fills them and the plant record.
+  // Messages and file dialogs go through `dialoge`.
+  Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, char dezimal,
+        QWidget* eltern = nullptr);
 
   // The text box of project text i, 1 to 11.
   QLineEdit* txtPersDat(int i) const;
 
   // Copies the eleven texts into the project data, in index order.
   void UebernehmeProjektdaten();
-  // Three empty identifying fields: the sheet is loaded anew, empty, and says so. The old sheet
-  // goes away, hence static.
-  static void MeldeEingabeFehlt(Anwendung& anwendung);
+  // Three empty identifying fields: says so and puts the focus into the first field; everything
+  // typed stays.
+  void MeldeEingabeFehlt();
+
+ signals:
+  // "Weiter" with an identifying field filled in: the technical input form is to be shown.
+  void weiterGewuenscht();
+  // "Beenden": the program is to end.
+  void beendenGewuenscht();
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -48,9 +58,11 @@ class Form2 : public QMainWindow {
  private:
   void cmdWeiter_Click();
   void mnuItemOpen_Click();
-  void mnuItemExit_Click();
 
-  Anwendung& anwendung_;
+  PersDat& persDat_;
+  Anlagendaten& daten_;
+  Dialoge& dialoge_;
+  const char dezimal_;
   std::array<QLineEdit*, kProjekttexte + 1> txtPersDat_{};
   QPushButton* cmdWeiter_ = nullptr;
   QAction* mnuItemOpen_ = nullptr;

@@ -12,23 +12,14 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "common/oberflaeche.h"
 #include "report/berichtsrumpf.h"
 #include "report/malziel.h"
-#include "shell/anwendung.h"
-#include "shell/oberflaeche.h"
 
 namespace {
 
 constexpr int kRand = 70;
 constexpr int kScrollBreite = Twips(285);
-
-QFont Designschrift(const QString& familie, QFont::StyleHint hinweis, double punkte, bool fett) {
-  QFont schrift(familie);
-  schrift.setStyleHint(hinweis);
-  schrift.setPointSizeF(punkte);
-  schrift.setBold(fett);
-  return schrift;
-}
 
 void Hintergrund(QWidget& widget, const QColor& farbe) {
   QPalette palette = widget.palette();
@@ -69,8 +60,9 @@ class Seite : public QWidget {
 
 }  // namespace
 
-frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
-    : QMainWindow(eltern), anwendung_(anwendung) {
+frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persDat,
+                                 Dialoge& dialoge, char dezimal, QWidget* eltern)
+    : QMainWindow(eltern), daten_(daten), persDat_(persDat), dialoge_(dialoge), dezimal_(dezimal) {
   setObjectName(QStringLiteral("frmAnzeigeTafel"));
   setWindowTitle(QStringLiteral("Zeigen"));
   // The page opens maximised; the design size serves wherever the window is shown normal.
@@ -83,11 +75,11 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
   flaeche_->installEventFilter(this);
 
   Kopf_ = Kopfzeile(flaeche_, "Kopf", QStringLiteral("ormeka-p"),
-                    Designschrift(QStringLiteral("Times New Roman"), QFont::Serif, 18, true),
-                    QColor(0, 128, 128), QRect(3090, 30, 2025, 375));
+                    Schrift(QStringLiteral("Times New Roman"), 18, true), QColor(0, 128, 128),
+                    QRect(3090, 30, 2025, 375));
   Kopf2_ = Kopfzeile(flaeche_, "Kopf2", QStringLiteral("Vad adideri Deviri"),
-                     Designschrift(QStringLiteral("Times New Roman"), QFont::Serif, 14.25, true),
-                     QColor(192, 0, 0), QRect(1875, 405, 4155, 375));
+                     Schrift(QStringLiteral("Times New Roman"), 14.25, true), QColor(192, 0, 0),
+                     QRect(1875, 405, 4155, 375));
 
   picSeite_ = new QWidget(flaeche_);
   picSeite_->setObjectName(QStringLiteral("picSeite"));
@@ -101,19 +93,15 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
 
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
-  QFont seitenschrift =
-      Designschrift(QStringLiteral("Courier New"), QFont::TypeWriter, 9.75, false);
-  seitenschrift.setFixedPitch(true);
-  picAnsicht_->setFont(seitenschrift);
+  picAnsicht_->setFont(Schrift(QStringLiteral("Courier New"), 9.75));
   picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
 
   cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);
   cmdZurueck_->setObjectName(QStringLiteral("cmdZurueck"));
-  cmdZurueck_->setFont(
-      Designschrift(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 9.75, true));
+  cmdZurueck_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   cmdZurueck_->setGeometry(Twips(540), Twips(5895), Twips(945), Twips(375));
   cmdZurueck_->hide();
-  connect(cmdZurueck_, &QPushButton::clicked, this, [this] { anwendung_.zurueckZurEingabe(); });
+  connect(cmdZurueck_, &QPushButton::clicked, this, &frmAnzeigeTafel::zurueckGewuenscht);
 
   VScroll1_ = new QScrollBar(Qt::Vertical, flaeche_);
   VScroll1_->setObjectName(QStringLiteral("VScroll1"));
@@ -132,7 +120,7 @@ frmAnzeigeTafel::frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern)
   mnuItemExit_ = mnuItemFile_->addAction(QStringLiteral("B&eenden   "));
   mnuItemExit_->setObjectName(QStringLiteral("mnuItemExit"));
   mnuItemExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  connect(mnuItemExit_, &QAction::triggered, this, [this] { anwendung_.beenden(); });
+  connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
 
   anordnen();
 }
@@ -166,9 +154,9 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
   bild_.fill(Qt::white);
   QStringList zeilen;
   {
-    Malziel ziel(bild_, picAnsicht_->font(), anwendung_.dezimal());
+    Malziel ziel(bild_, picAnsicht_->font(), dezimal_);
     ziel.setzeFarbe(Qt::black);
-    Berichtsrumpf(ziel, anwendung_.daten(), BildschirmOptionen());
+    Berichtsrumpf(ziel, daten_, BildschirmOptionen());
     zeilen = ziel.zeilen();
   }
   // The drawing is only pixels; its lines make it readable to assistive technology.

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QMainWindow>
 
-class Anwendung;
+#include "calc/anlagendaten.h"
+#include "project/persdat.h"
+
+class Dialoge;
 class QAction;
 class QLabel;
 class QMenu;
@@ -18,7 +21,10 @@ class frmAnzeigeTafel : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit frmAnzeigeTafel(Anwendung& anwendung, QWidget* eltern = nullptr);
+  // The page shows, saves and prints the record and the project texts as they stand when the
+  // command runs; it never changes them. Numbers take the decimal separator `dezimal`.
+  frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persDat, Dialoge& dialoge, char dezimal,
+                  QWidget* eltern = nullptr);
 
   // Draws the report of the plant record into the page, from its top-left corner.
   void BerichtAnzeigen();
@@ -32,6 +38,12 @@ class frmAnzeigeTafel : public QMainWindow {
   static constexpr int kSeitenBreite = 641;
   static constexpr int kSeitenHoehe = 467;
 
+ signals:
+  // "Zurück": back to the input form.
+  void zurueckGewuenscht();
+  // "Beenden": the program is to end.
+  void beendenGewuenscht();
+
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -39,7 +51,10 @@ class frmAnzeigeTafel : public QMainWindow {
   void anordnen();
   void VScroll1_Change(int wert);
 
-  Anwendung& anwendung_;
+  const Anlagendaten& daten_;
+  const PersDat& persDat_;
+  Dialoge& dialoge_;
+  const char dezimal_;
   QImage bild_;
   QWidget* flaeche_;
   QLabel* Kopf_;

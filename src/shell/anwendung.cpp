@@ -32,10 +32,43 @@ frmAnzeigeLesen* Anwendung::lesen() const { return lesen_; }
 frmVarneko* Anwendung::eingabe() const { return eingabe_; }
 frmAnzeigeTafel* Anwendung::ergebnis() const { return ergebnis_; }
 
+Form1* Anwendung::neu(Form1*) {
+  auto* form = new Form1;
+  connect(form, &Form1::projektblattGewuenscht, this, &Anwendung::Titelblatt);
+  connect(form, &Form1::lesenGewuenscht, this, &Anwendung::zeigeLesen);
+  return form;
+}
+
+frmAnzeigeLesen* Anwendung::neu(frmAnzeigeLesen*) {
+  auto* form = new frmAnzeigeLesen;
+  connect(form, &frmAnzeigeLesen::weiterGewuenscht, this, &Anwendung::zeigeProjektblatt);
+  return form;
+}
+
+Form2* Anwendung::neu(Form2*) {
+  auto* form = new Form2(persDat_, daten_, dialoge_, dezimal());
+  connect(form, &Form2::weiterGewuenscht, this, &Anwendung::zeigeEingabe);
+  connect(form, &Form2::beendenGewuenscht, this, &Anwendung::beenden);
+  return form;
+}
+
+frmVarneko* Anwendung::neu(frmVarneko*) {
+  auto* form = new frmVarneko(daten_, dialoge_, dezimal());
+  connect(form, &frmVarneko::ergebnisGewuenscht, this, &Anwendung::ergebnisAnzeigen);
+  return form;
+}
+
+frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
+  auto* form = new frmAnzeigeTafel(daten_, persDat_, dialoge_, dezimal());
+  connect(form, &frmAnzeigeTafel::zurueckGewuenscht, this, &Anwendung::zurueckZurEingabe);
+  connect(form, &frmAnzeigeTafel::beendenGewuenscht, this, &Anwendung::beenden);
+  return form;
+}
+
 template <class Form>
 Form& Anwendung::lade(QPointer<Form>& form) {
   if (!form) {
-    form = new Form(*this);
+    form = neu(static_cast<Form*>(nullptr));
     form->installEventFilter(this);
   }
   return *form;
@@ -78,18 +111,18 @@ void Anwendung::zeigeProjektblatt() {
   zeige(&lade(projektblatt_));
 }
 
-Form2& Anwendung::ladeProjektblattNeu() {
-  entlade(projektblatt_);
-  Form2& blatt = lade(projektblatt_);
-  zeige(&blatt);
-  return blatt;
-}
-
 void Anwendung::zeigeEingabe() { zeige(&lade(eingabe_)); }
 
 frmAnzeigeTafel& Anwendung::ladeErgebnis() { return lade(ergebnis_); }
 
 void Anwendung::zeigeErgebnis() { zeige(&ladeErgebnis()); }
+
+void Anwendung::ergebnisAnzeigen(bool zurueckAnbieten) {
+  frmAnzeigeTafel& tafel = ladeErgebnis();
+  tafel.setzeZurueckSichtbar(zurueckAnbieten);
+  zeige(&tafel);
+  tafel.BerichtAnzeigen();
+}
 
 void Anwendung::zurueckZurEingabe() {
   frmVarneko& eingabe = lade(eingabe_);

@@ -1,6 +1,8 @@
 // The application object: owns the plant record, the project texts and the screens, and moves
-// between the screens. Exactly one screen is visible at a time; closing any screen's window ends
-// the program, as "Beenden" does, so it never runs on without a visible screen.
+// between the screens. It alone knows every screen: it creates them, hands each only what it
+// works on, and follows what they ask for through their signals. Exactly one screen is visible
+// at a time; closing any screen's window ends the program, as "Beenden" does, so it never runs
+// on without a visible screen.
 #pragma once
 
 #include <QObject>
@@ -46,14 +48,14 @@ class Anwendung : public QObject {
   void zeigeLesen();
   // Read-me page left by "Weiter": project sheet.
   void zeigeProjektblatt();
-  // The project sheet unloaded and loaded anew, empty, and shown.
-  Form2& ladeProjektblattNeu();
   // Project sheet left by "Weiter": technical input form.
   void zeigeEingabe();
   // The result page, loaded (hidden) if it is not loaded yet.
   frmAnzeigeTafel& ladeErgebnis();
   // Input form hidden, result page shown.
   void zeigeErgebnis();
+  // The result of "Weiter": the result page shown with "Zurück" or without, the report drawn.
+  void ergebnisAnzeigen(bool zurueckAnbieten);
   // Result page hidden and unloaded, input form shown again.
   void zurueckZurEingabe();
   // Closes every screen, hidden ones included, and ends the program.
@@ -65,6 +67,12 @@ class Anwendung : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  // Creates a screen and connects its requests; each overload knows what its screen needs.
+  Form1* neu(Form1*);
+  Form2* neu(Form2*);
+  frmAnzeigeLesen* neu(frmAnzeigeLesen*);
+  frmVarneko* neu(frmVarneko*);
+  frmAnzeigeTafel* neu(frmAnzeigeTafel*);
   template <class Form>
   Form& lade(QPointer<Form>& form);
   template <class Form>

@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/anwendung.h"
-#include "shell/oberflaeche.h"
+#include "common/oberflaeche.h"
 #include "shell/titelbild.h"
 
 namespace {
@@ -55,7 +54,7 @@ void Beschrifte(QWidget* eltern, const Beschriftung& b) {
 
 }  // namespace
 
-Form1::Form1(Anwendung& anwendung, QWidget* eltern) : QWidget(eltern), anwendung_(anwendung) {
+Form1::Form1(QWidget* eltern) : QWidget(eltern) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Varneko"));
   resize(Twips(10050), Twips(9285));
@@ -91,7 +90,7 @@ Form1::Form1(Anwendung& anwendung, QWidget* eltern) : QWidget(eltern), anwendung
   Timer1_->start();
 }
 
-void Form1::Titelblatt() { anwendung_.Titelblatt(); }
+void Form1::Titelblatt() { emit projektblattGewuenscht(); }
 
 void Form1::Timer1_Timer() {
   Timer1_->stop();
@@ -109,5 +108,5 @@ void Form1::Lesen_Click() {
   // lead to the project sheet after all.
   Timer1_->stop();
   Timer2_->stop();
-  anwendung_.zeigeLesen();
+  emit lesenGewuenscht();
 }

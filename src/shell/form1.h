@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class Anwendung;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -13,17 +12,22 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(Anwendung& anwendung, QWidget* eltern = nullptr);
+  explicit Form1(QWidget* eltern = nullptr);
 
   // Leaves the title page for the project sheet.
   void Titelblatt();
+
+ signals:
+  // The title page has been shown long enough: the project sheet is to follow.
+  void projektblattGewuenscht();
+  // "Lesen": the read-me page is to be shown.
+  void lesenGewuenscht();
 
  private:
   void Timer1_Timer();
   void Timer2_Timer();
   void Lesen_Click();
 
-  Anwendung& anwendung_;
   QLabel* Image1_ = nullptr;
   QPushButton* Lesen_ = nullptr;
   QTimer* Timer1_ = nullptr;

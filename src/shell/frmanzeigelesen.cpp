@@ -6,8 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/anwendung.h"
-#include "shell/oberflaeche.h"
+#include "common/oberflaeche.h"
 
 namespace {
 
@@ -92,8 +91,7 @@ QString frmAnzeigeLesen::LeseText() {
   return text;
 }
 
-frmAnzeigeLesen::frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern)
-    : QWidget(eltern), anwendung_(anwendung) {
+frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   setObjectName(QStringLiteral("frmAnzeigeLesen"));
   setWindowTitle(QStringLiteral("Varneko"));
   resize(Twips(10410), Twips(8310));
@@ -122,7 +120,5 @@ frmAnzeigeLesen::frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern)
   cdmWeiter_->setObjectName(QStringLiteral("cdmWeiter"));
   cdmWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   cdmWeiter_->setGeometry(TwipsRechteck(5880, 6300, 1335, 405));
-  connect(cdmWeiter_, &QPushButton::clicked, this, &frmAnzeigeLesen::cdmWeiter_Click);
+  connect(cdmWeiter_, &QPushButton::clicked, this, &frmAnzeigeLesen::weiterGewuenscht);
 }
-
-void frmAnzeigeLesen::cdmWeiter_Click() { anwendung_.zeigeProjektblatt(); }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-class Anwendung;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,15 +13,16 @@ class frmAnzeigeLesen : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmAnzeigeLesen(Anwendung& anwendung, QWidget* eltern = nullptr);
+  explicit frmAnzeigeLesen(QWidget* eltern = nullptr);
 
   // The read-me text exactly as written: every line ends with CR LF, the blanks kept.
   static QString LeseText();
 
- private:
-  void cdmWeiter_Click();
+ signals:
+  // "Weiter": the project sheet is to be shown.
+  void weiterGewuenscht();
 
-  Anwendung& anwendung_;
+ private:
   QPlainTextEdit* LeseText4751_ = nullptr;
   QPushButton* cdmWeiter_ = nullptr;
 };

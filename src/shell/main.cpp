@@ -1,8 +1,8 @@
 // Varneko: safety equipment of hot-water heating plants to DIN 4751 sheets 1 and 2.
 #include <QApplication>
 
+#include "common/dialoge.h"
 #include "shell/anwendung.h"
-#include "shell/dialoge.h"
 
 int main(int argc, char* argv[]) {
   QApplication programm(argc, argv);

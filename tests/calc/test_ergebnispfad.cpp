@@ -169,11 +169,18 @@ class TestErgebnispfad : public QObject {
     QCOMPARE(a.anwendung.daten().MembranDN, std::string());
   }
 
+  // An empty catalogue field, or one of blanks, counts as no vessel at all on an open plant.
+  void offeneAnlageOhneZurueck_data() {
+    QTest::addColumn<QString>("katalog");
+    QTest::newRow("leer") << QString();
+    QTest::newRow("Blanks") << QStringLiteral("   ");
+  }
   void offeneAnlageOhneZurueck() {
+    QFETCH(QString, katalog);
     Aufbau a;
     QVERIFY(QTest::qWaitForWindowActive(a.form));
     a.klicke(a.option(QStringLiteral("optOffenBlatt1")));
-    Weiter(a, Beispielanlage(), QString());
+    Weiter(a, Beispielanlage(), katalog);
 
     frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
     QVERIFY(tafel && tafel->isVisible());
@@ -184,6 +191,81 @@ class TestErgebnispfad : public QObject {
     QVERIFY(zeilen.contains(QStringLiteral("     Wasserstands-Anzeiger,Hydrometer H= 10  m")));
     QVERIFY(zeilen.contains(QStringLiteral(
         "     Freier Zuluft-Querschnitt: 425  cm²; Seite 1: 14,6 cm; Seite 2: 29,1 cm")));
+    QCOMPARE(a.anwendung.daten().KatalogGefaess, 0.0f);
+  }
+
+  // Whatever the user changes after "Rechnen" takes "Weiter" away until the plant is calculated
+  // again, and the result page then shows the new calculation.
+  void ergebnisGehoertZurEingabe_data() {
+    QTest::addColumn<QStringList>("aenderung");  // "name=text" typed, or an option clicked
+    QTest::addColumn<QString>("groesse");        // the vessel size of the new calculation
+    QTest::addColumn<QString>("zeile");          // a line the new report holds
+    // 200 kW of radiators hold 2400 l; 85,4 l x 2,944 = 251,4 l.
+    QTest::newRow("Leistung") << QStringList{"txtLeistungkW=200"} << "251,4"
+                              << "       200    2400    90   85,4 ";
+    // 600 l of radiators and 500 l of panels; 39,2 l x 2,944 = 115,4 l.
+    QTest::newRow("Anteile") << QStringList{"txtRadiator=50", "txtHeizplatten=50"} << "115,4"
+                             << "       100    1100    90   39,2 ";
+    // 3,5 / (3,5 - 1,981) = 2,304; 42,7 l x 2,304 = 98,4 l.
+    QTest::newRow("Abblasedruck")
+        << QStringList{"txtAbblasedruck=3"} << "98,4"
+        << "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25";
+    // The plant chosen open only after "Rechnen" with no kind chosen.
+    QTest::newRow("Offene Anlage") << QStringList{"optOffenBlatt1"} << "53"
+                                   << "     Offenes Gefäss; Inhalt mindestens: 53  ltr";
+  }
+  void ergebnisGehoertZurEingabe() {
+    QFETCH(QStringList, aenderung);
+    QFETCH(QString, groesse);
+    QFETCH(QString, zeile);
+    Aufbau a;
+    QVERIFY(QTest::qWaitForWindowActive(a.form));
+    a.tippe(Beispielanlage());
+    a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+    QLineEdit* gefaess = a.box(QStringLiteral("txtGefässgrösse"));
+    QLineEdit* katalog = a.box(QStringLiteral("txtKatalogGefäss"));
+    QCOMPARE(gefaess->text(), QStringLiteral("125,7"));
+    QCOMPARE(katalog->placeholderText(), QStringLiteral("140"));
+    // The catalogue size belongs to "Weiter", not to "Rechnen".
+    a.tippe({QStringLiteral("txtKatalogGefäss=400")});
+    QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+
+    for (const QString& schritt : aenderung) {
+      if (schritt.startsWith(QLatin1String("opt"))) {
+        a.klicke(a.option(schritt));
+      } else {
+        a.tippe({schritt});
+      }
+    }
+    QVERIFY(!a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+    QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+    QCOMPARE(gefaess->text(), QString());
+    QCOMPARE(katalog->placeholderText(), QString());
+
+    a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+    QCOMPARE(gefaess->text(), groesse);
+    a.dialoge.meldungen.clear();
+    a.klicke(a.knopf(QStringLiteral("cmdNaechst")));
+    QVERIFY(a.dialoge.meldungen.isEmpty());
+    frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
+    QVERIFY(tafel && tafel->isVisible());
+    const QStringList zeilen = Seitenzeilen(tafel);
+    QVERIFY2(zeilen.join(QLatin1Char('\n')).contains(zeile),
+             qPrintable(zeilen.join(QLatin1Char('\n'))));
+  }
+
+  void nachZurueckGiltDieselbeRegel() {
+    Aufbau a;
+    Weiter(a, Beispielanlage(), QStringLiteral("125"));
+    QPointer<frmAnzeigeTafel> tafel = a.anwendung.ergebnis();
+    a.klicke(tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck")));
+    QTRY_VERIFY(tafel.isNull());
+    QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+
+    a.tippe({QStringLiteral("txtHoehe=12")});
+    QVERIFY(!a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+    QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+    QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
   }
 };
 

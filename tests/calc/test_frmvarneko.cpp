@@ -25,6 +25,7 @@ const QString kAnteil =
     QStringLiteral("Bitte Zahlen zwischen 1% und 100% eingeben.wenn kein Anteil 0 eingeben");
 const QString kSumme = QStringLiteral(" Die Addition der Heizflächen-Eingabe muss 100 % betragen");
 const QString kDruck = QStringLiteral("Bitte Zahlen zwischen 2.0 und 5.0 eingeben.");
+const QString kZuNiedrig = QStringLiteral("Abblasedruck zu niedrig für die statische Höhe");
 
 }  // namespace
 
@@ -191,7 +192,13 @@ void TestFrmVarneko::pruefkette_data() {
   QTest::newRow("Hoehe 2") << QStringList{"txtHoehe=2"}
                            << " Bitte Zahlen zwischen 2 und 50 eingeben." << kBerichtigung << info
                            << "txtHoehe" << QStringList{};
-  durch("Hoehe 50", {"txtHoehe=50"});
+  // 50 m pass the height check; no set pressure up to 5 bar is enough for them, though.
+  QTest::newRow("Hoehe 50") << QStringList{"txtHoehe=50"} << kZuNiedrig << kBerichtigung << info
+                            << "txtAbblasedruck" << QStringList{};
+  QTest::newRow("Hoehe 25 Druck 2,5")
+      << QStringList{"txtHoehe=25"} << kZuNiedrig << kBerichtigung << info << "txtAbblasedruck"
+      << QStringList{"txtAbblasedruck=2,5"};
+  durch("Hoehe 25 Druck 3,5", {"txtHoehe=25", "txtAbblasedruck=3,5"}, {"txtGefässgrösse=311,9"});
   QTest::newRow("Hoehe leer") << QStringList{"txtHoehe="} << kEingabefehler << fehler << info
                               << "txtLeistungkW" << QStringList{};
 
@@ -325,6 +332,9 @@ void TestFrmVarneko::geschlosseneAnlage() {
   QCOMPARE(a.dialoge.meldungen.size(), 0);
   QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), Lokal(QStringLiteral("125,7")));
   QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->text(), Lokal(QStringLiteral("2,5")));
+  // The smallest common vessel that passes the check, as a hint in the still empty box.
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->text(), QString());
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->placeholderText(), QStringLiteral("140"));
   QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
   QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
   QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
@@ -357,6 +367,7 @@ void TestFrmVarneko::offeneAnlage() {
   a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
   QCOMPARE(a.dialoge.meldungen.size(), 1);
   QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QStringLiteral("53"));
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->placeholderText(), QString());
   QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
   QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
   QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());

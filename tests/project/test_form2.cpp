@@ -41,7 +41,7 @@ class Form2Test : public QObject {
  private slots:
   void weiter_data();
   void weiter();
-  void leeresBlattNimmtNeueEingabe();
+  void fehlendeEingabeNachgetragen();
   void beschriftungen_data();
   void beschriftungen();
   void maximaleLaenge_data();
@@ -113,23 +113,22 @@ void Form2Test::weiter() {
     return;
   }
 
+  // The box says nothing; everything typed stays, and the focus waits in the first field.
   QCOMPARE(dialoge.meldungen.size(), 1);
   QCOMPARE(dialoge.meldungen[0].text, QString());
   QCOMPARE(dialoge.meldungen[0].titel, QStringLiteral("Eingabe fehlt"));
   QCOMPARE(dialoge.meldungen[0].symbol, QMessageBox::Warning);
   QVERIFY(!anwendung.eingabe());
-  QTRY_VERIFY(!blatt);
-  Form2* neu = anwendung.projektblatt();
-  QVERIFY(neu);
-  QVERIFY(neu->isVisible());
+  QCOMPARE(anwendung.projektblatt(), blatt.data());
+  QVERIFY(blatt->isVisible());
   for (int i = 1; i <= kProjekttexte; ++i) {
-    QVERIFY2(neu->txtPersDat(i)->text().isEmpty(), qPrintable(QString::number(i)));
+    QCOMPARE(blatt->txtPersDat(i)->text(), texte.at(i - 1));
     QVERIFY(anwendung.persDat()[i].empty());
   }
-  QTRY_COMPARE(QApplication::focusWidget(), neu->txtPersDat(1));
+  QTRY_COMPARE(QApplication::focusWidget(), blatt->txtPersDat(1));
 }
 
-void Form2Test::leeresBlattNimmtNeueEingabe() {
+void Form2Test::fehlendeEingabeNachgetragen() {
   DialogeAttrappe dialoge;
   Anwendung anwendung(dialoge);
   Form2& blatt = ZeigeBlatt(anwendung);
@@ -137,14 +136,13 @@ void Form2Test::leeresBlattNimmtNeueEingabe() {
   QTest::mouseClick(blatt.findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
   QCOMPARE(dialoge.meldungen.size(), 1);
 
-  Form2* neu = anwendung.projektblatt();
-  QTRY_COMPARE(QApplication::focusWidget(), neu->txtPersDat(1));
+  QTRY_COMPARE(QApplication::focusWidget(), blatt.txtPersDat(1));
   Tippe(QApplication::focusWidget(), QStringLiteral("7"));
-  QTest::mouseClick(neu->findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
+  QTest::mouseClick(blatt.findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
   QCOMPARE(dialoge.meldungen.size(), 1);
   QVERIFY(anwendung.eingabe());
   QCOMPARE(anwendung.persDat()[1], std::string("7"));
-  QCOMPARE(anwendung.persDat()[4], std::string());
+  QCOMPARE(anwendung.persDat()[4], std::string("Müller"));
 }
 
 void Form2Test::beschriftungen_data() {
@@ -168,8 +166,9 @@ void Form2Test::beschriftungen() {
   QFETCH(QString, text);
 
   DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  Form2 blatt(anwendung);
+  PersDat persDat;
+  Anlagendaten daten;
+  Form2 blatt(persDat, daten, dialoge, ',');
   auto* beschriftung = blatt.findChild<QLabel*>(label);
   QVERIFY(beschriftung);
   QCOMPARE(beschriftung->text(), text);
@@ -197,8 +196,9 @@ void Form2Test::maximaleLaenge() {
   QFETCH(QString, erwartet);
 
   DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  Form2 blatt(anwendung);
+  PersDat persDat;
+  Anlagendaten daten;
+  Form2 blatt(persDat, daten, dialoge, ',');
   Tippe(blatt.txtPersDat(feld), getippt);
   QCOMPARE(blatt.txtPersDat(feld)->text(), erwartet);
 }
@@ -220,8 +220,9 @@ void Form2Test::zeichensatz() {
   QFETCH(bool, zulaessig);
 
   DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  Form2 blatt(anwendung);
+  PersDat persDat;
+  Anlagendaten daten;
+  Form2 blatt(persDat, daten, dialoge, ',');
   QLineEdit* box = blatt.txtPersDat(4);
   QVERIFY(box->validator());
   QString geprueft = text;
@@ -254,8 +255,9 @@ void Form2Test::prueferWieWindows1252() {
 
 void Form2Test::zeilenumbruchNichtEinfuegbar() {
   DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  Form2 blatt(anwendung);
+  PersDat persDat;
+  Anlagendaten daten;
+  Form2 blatt(persDat, daten, dialoge, ',');
   QLineEdit* box = blatt.txtPersDat(6);
   QClipboard* ablage = QGuiApplication::clipboard();
 

@@ -137,9 +137,7 @@ void StartTest::leseText() {
 }
 
 void StartTest::leseTextImKasten() {
-  DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  frmAnzeigeLesen seite(anwendung);
+  frmAnzeigeLesen seite;
   auto* kasten = seite.findChild<QPlainTextEdit*>(QStringLiteral("LeseText4751"));
   QVERIFY(kasten);
   QString erwartet = frmAnzeigeLesen::LeseText();
@@ -153,9 +151,7 @@ void StartTest::leseTextImKasten() {
 }
 
 void StartTest::titelbild() {
-  DialogeAttrappe dialoge;
-  Anwendung anwendung(dialoge);
-  Form1 titel(anwendung);
+  Form1 titel;
   auto* bild = titel.findChild<QLabel*>(QStringLiteral("Image1"));
   QVERIFY(bild);
   QCOMPARE(bild->geometry(), QRect(80, 87, 584, 406));

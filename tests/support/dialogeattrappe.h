@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/dialoge.h"
+#include "common/dialoge.h"
 
 struct Meldung {
   QString text;

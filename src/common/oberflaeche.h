@@ -5,9 +5,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 constexpr int Twips(int twips) { return qRound(twips / 15.0); }
@@ -23,21 +24,28 @@ inline QColor BgrFarbe(quint32 bbggrr) {
 // The light cyan every screen stands on.
 inline QColor Hintergrundfarbe() { return BgrFarbe(0x00FFFF80u); }
 
-// A font by family name. The hint keeps the kind of face on machines without the family.
+// Every screen font is made here, so all screens fall back alike on a machine without a face.
+// The family keeps its own name and is tried first; the hint keeps the kind of face wherever
+// neither it nor its fallback is there.
 inline QFont Schrift(const QString& familie, qreal punkte, bool fett = false) {
   QFont schrift(familie);
+  QStringList familien{familie};
   if (familie == QLatin1String("Courier New")) {
     schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
   } else if (familie == QLatin1String("Times New Roman")) {
     schrift.setStyleHint(QFont::Serif);
   } else {
     schrift.setStyleHint(QFont::SansSerif);
+    // The old bitmap face has no metric twin; the general fallback face runs much wider and would
+    // not fit the captions into their boxes, Arial comes closest. A fallback in the list must be
+    // a face that is really there, not a name the font configuration maps to one.
+    if (familie == QLatin1String("MS Sans Serif")) {
+      static const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+      familien.append(arial);
+    }
   }
-  // The old bitmap face has no metric twin; the general fallback face runs much wider and would
-  // not fit the captions into their boxes, Arial comes closest.
-  if (familie == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(familie)) {
-    schrift.setFamily(QStringLiteral("Arial"));
-  }
+  schrift.setFamilies(familien);
   schrift.setPointSizeF(punkte);
   schrift.setBold(fett);
   return schrift;

@@ -1,4 +1,4 @@
-#include "shell/dialoge.h"
+#include "common/dialoge.h"
 
 #include <QFileDialog>
 

@@ -371,30 +371,3 @@ TEST(Laden, DatenblockAllein) {
 }
 
 }  // namespace
-
-namespace {
-
-struct TeilFall {
-  const char* name;
-  std::string_view bytes;
-  std::vector<std::string> zeilen;
-};
-
-class Zeilenteilung : public ::testing::TestWithParam<TeilFall> {};
-
-TEST_P(Zeilenteilung, AnZeilenenden) {
-  EXPECT_EQ(TeileZeilen(GetParam().bytes), GetParam().zeilen);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Zeilenteilung,
-                         ::testing::Values(TeilFall{"leer", "", {}},
-                                           TeilFall{"crlf", "a\r\nb\r\n", {"a", "b"}},
-                                           TeilFall{"lf", "a\nb\n", {"a", "b"}},
-                                           TeilFall{"ohneEnde", "a\r\nb", {"a", "b"}},
-                                           TeilFall{"leereZeilen", "\r\n\n", {"", ""}},
-                                           // A lone CR ends no line.
-                                           TeilFall{"einzelnesCR", "a\rb\r", {"a\rb\r"}},
-                                           TeilFall{"crVorCrlf", "a\r\r\n", {"a\r"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace

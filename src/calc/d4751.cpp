@@ -109,11 +109,16 @@ std::optional<float> BerechneMembranGefaess(Anlagendaten& daten) {
   return mindestgroesse;
 }
 
+float OffenGefaessInhalt(const Anlagendaten& daten) {
+  const float ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
+  const float inhalt = ausdehnvolumen * 1.25f;
+  return std::floor(inhalt + 0.5f);
+}
+
 void BerechneOffenesGefaess(Anlagendaten& daten) {
+  daten.OffenGefaess = OffenGefaessInhalt(daten);
   daten.Ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
-  daten.OffenGefaess = daten.Ausdehnvolumen * 1.25f;
   daten.Ausdehnvolumen = Einzel(Runden(daten.Ausdehnvolumen, 2));
-  daten.OffenGefaess = std::floor(daten.OffenGefaess + 0.5f);
 
   double s = std::sqrt(daten.Leistung / 1.163);
   daten.SichVorlaufDN = Einzel(15 + 1.39 * s);

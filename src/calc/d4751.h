@@ -41,6 +41,10 @@ std::optional<float> BerechneMembranGefaess(Anlagendaten& daten);
 // nominal sizes of the safety flow and return pipes.
 void BerechneOffenesGefaess(Anlagendaten& daten);
 
+// The minimum content of the open vessel in whole litres: 1.25 times the unrounded expansion
+// volume of the record's temperature step and water content.
+float OffenGefaessInhalt(const Anlagendaten& daten);
+
 // Safety valve of a closed plant: diaphragm valve for small plants, otherwise full-lift valve.
 void WaehleSicherheitsventil(Anlagendaten& daten);
 void BerechneMembranVentil(Anlagendaten& daten);

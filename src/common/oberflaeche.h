@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -49,4 +50,20 @@ inline QFont Schrift(const QString& familie, qreal punkte, bool fett = false) {
   schrift.setPointSizeF(punkte);
   schrift.setBold(fett);
   return schrift;
+}
+
+// A heading label of a page: centred at the top of its design box (a rectangle in pixels), bold
+// Times New Roman in the given &H00BBGGRR& colour on the page's background.
+inline QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, qreal punkte,
+                         quint32 farbe, const QRect& ort) {
+  auto* label = new QLabel(text, eltern);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(Schrift(QStringLiteral("Times New Roman"), punkte, true));
+  QPalette farben = label->palette();
+  farben.setColor(QPalette::WindowText, BgrFarbe(farbe));
+  label->setPalette(farben);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setGeometry(ort);
+  return label;
 }

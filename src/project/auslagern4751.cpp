@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/d4751.h"
 #include "common/zahlen.h"
 #include "report/spaltenregel.h"
 #include "report/speicheransicht4751.h"
@@ -360,13 +361,18 @@ Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anla
     if (!gelesen.block) return {std::nullopt, gelesen.fehler};
 
     Projekt projekt{std::move(gelesen.block->persDat), std::move(gelesen.block->daten), {}};
+    if (IstGesetzt(projekt.daten.OffeneAnlage)) {
+      projekt.daten.OffenGefaess = D4751::OffenGefaessInhalt(projekt.daten);
+    }
     std::size_t zeichen = 0;
     for (std::size_t i = gelesen.block->zeilen; i < zeilen.size(); ++i) {
       zeichen += Zeichenzahl(zeilen[i]) + 2;
       // Checked line by line, so that a huge file is refused before it is copied.
       if (zeichen > kTextteilHoechstens) {
-        return {std::nullopt, "Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
-                                  " Zeichen; so viel kann die Anzeige nicht fassen."};
+        return {std::nullopt,
+                "Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
+                    " Zeichen; so viel kann die Anzeige nicht fassen.",
+                true};
       }
       projekt.text += zeilen[i];
       projekt.text += "\r\n";
@@ -377,13 +383,13 @@ Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anla
   }
 }
 
-std::optional<std::string> ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
-                                        PersDat& persDat, std::string& text) {
+Ladeergebnis ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
+                          PersDat& persDat, std::string& text) {
   Ladeergebnis ergebnis = LeseProjektdatei(zeilen, daten);
-  if (!ergebnis.projekt) return ergebnis.fehler;
+  if (!ergebnis.projekt) return ergebnis;
   // Moves cannot fail, so the three are replaced together or not at all.
   daten = std::move(ergebnis.projekt->daten);
   persDat = std::move(ergebnis.projekt->persDat);
   text = std::move(ergebnis.projekt->text);
-  return std::nullopt;
+  return ergebnis;
 }

@@ -66,15 +66,18 @@ struct Projekt {
 
 struct Ladeergebnis {
   std::optional<Projekt> projekt;
-  std::string fehler;  // why the file was refused, when `projekt` is empty
+  std::string fehler;    // why the file was refused, when `projekt` is empty
+  bool zuGross = false;  // refused because its text part is longer than the viewer holds
 };
 
 // Reads a whole file. All or nothing: either everything is read or the caller's values stay as
-// they are; nothing is thrown.
+// they are; nothing is thrown. The file does not hold the open vessel's content; for an open
+// plant it is worked out again from the loaded values, so a printed report agrees with the text
+// part.
 Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anlagendaten& bisher);
 
 // Loads a whole file into the caller's values: on success the project texts and the record are
-// replaced and `text` receives the text part; on failure nothing changes and the reason is
-// returned.
-std::optional<std::string> ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
-                                        PersDat& persDat, std::string& text);
+// replaced and `text` receives the text part; on failure nothing changes and the result holds the
+// reason.
+Ladeergebnis ProjektLaden(const std::vector<std::string>& zeilen, Anlagendaten& daten,
+                          PersDat& persDat, std::string& text);

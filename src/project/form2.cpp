@@ -1,6 +1,8 @@
 #include "project/form2.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +10,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 
 #include "common/dialoge.h"
 #include "common/oberflaeche.h"
+#include "project/projektdatei.h"
 
 namespace {
 
@@ -93,8 +97,8 @@ QValidator::State Windows1252Pruefer::validate(QString& text, int&) const {
   return Zulaessig(text) ? Acceptable : Invalid;
 }
 
-Form2::Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern)
-    : QMainWindow(eltern), persDat_(persDat), daten_(daten), dialoge_(dialoge), dezimal_(dezimal) {
+Form2::Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, QWidget* eltern)
+    : QMainWindow(eltern), persDat_(persDat), daten_(daten), dialoge_(dialoge) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("PersonalBlatt"));
 
@@ -184,5 +188,33 @@ void Form2::cmdWeiter_Click() {
   UebernehmeProjektdaten();
 }
 
-// Loading a saved project arrives with the project file reader.
-void Form2::mnuItemOpen_Click() {}
+void Form2::mnuItemOpen_Click() {
+  // The label texts are constants; nothing has to be set before the report is read.
+  const QString name = dialoge_.oeffnen(this, QStringLiteral("Varneko Datei öffnen"),
+                                        QStringLiteral("Text(*.TXT);;Dateien(*.Dat)"));
+  if (name.isEmpty()) return;
+  LadeProjekt(name);
+}
+
+bool Form2::LadeProjekt(const QString& dateiname) {
+  QString text;
+  Dateifehler fehler;
+  {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The normal pointer comes back on every way out, a thrown one included.
+    const QScopeGuard zeiger([] { QApplication::restoreOverrideCursor(); });
+    fehler = ProjektdateiLaden(dateiname, daten_, persDat_, text);
+  }
+  if (!fehler.ok()) {
+    const QString grund =
+        QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(dateiname), fehler.grund);
+    dialoge_.meldung(this,
+                     fehler.zuGross ? QStringLiteral("Die angegebene Datei ist zu gross.")
+                                    : QStringLiteral("Die Datei kann nicht geladen werden."),
+                     QStringLiteral("Varneko"), QMessageBox::Warning, grund);
+    return false;
+  }
+  mnuItemOpen_->setEnabled(false);
+  emit projektGeladen(text);
+  return true;
+}

@@ -34,8 +34,7 @@ class Form2 : public QMainWindow {
  public:
   // The sheet fills the project texts; loading a saved project fills them and the plant record.
   // Messages and file dialogs go through `dialoge`.
-  Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, char dezimal,
-        QWidget* eltern = nullptr);
+  Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, QWidget* eltern = nullptr);
 
   // The text box of project text i, 1 to 11.
   QLineEdit* txtPersDat(int i) const;
@@ -46,11 +45,18 @@ class Form2 : public QMainWindow {
   // typed stays.
   void MeldeEingabeFehlt();
 
+  // Loads a project file as "Laden" does once a file is chosen: on success the project texts and
+  // the record hold the file's values and the viewer is asked for; on failure nothing changes
+  // and a message says why. True when the project was loaded.
+  bool LadeProjekt(const QString& dateiname);
+
  signals:
   // "Weiter" with an identifying field filled in: the technical input form is to be shown.
   void weiterGewuenscht();
   // "Beenden": the program is to end.
   void beendenGewuenscht();
+  // A project was loaded: its text part, each line followed by CR LF, is to be shown.
+  void projektGeladen(const QString& text);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -62,7 +68,6 @@ class Form2 : public QMainWindow {
   PersDat& persDat_;
   Anlagendaten& daten_;
   Dialoge& dialoge_;
-  const char dezimal_;
   std::array<QLineEdit*, kProjekttexte + 1> txtPersDat_{};
   QPushButton* cmdWeiter_ = nullptr;
   QAction* mnuItemOpen_ = nullptr;

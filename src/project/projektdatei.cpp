@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <string_view>
+#include <utility>
 
 #include "project/auslagern4751.h"
 
@@ -15,14 +16,17 @@ constexpr const char* kKodierung = "windows-1252";
 // No project file comes anywhere near this; a larger file is not read into memory at all.
 constexpr qint64 kDateiHoechstens = 16 * 1024 * 1024;
 
+QString OhneKodierung() {
+  return QStringLiteral("Die Zeichenkodierung Windows-1252 steht nicht zur Verfügung.");
+}
+
 }  // namespace
 
 Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
   Projektbytes ergebnis;
   QStringEncoder kodierer(kKodierung);
   if (!kodierer.isValid()) {
-    ergebnis.fehler =
-        QStringLiteral("Die Zeichenkodierung Windows-1252 steht nicht zur Verfügung.");
+    ergebnis.fehler = OhneKodierung();
     return ergebnis;
   }
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -42,8 +46,9 @@ Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
   return ergebnis;
 }
 
-std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes) {
+std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes, bool* dekodierfehler) {
   QStringDecoder dekodierer(kKodierung);
+  if (dekodierfehler) *dekodierfehler = !dekodierer.isValid();
   if (!dekodierer.isValid()) return {};
   // CR and LF are single bytes in Windows-1252, so the bytes split as they stand.
   std::vector<std::string> zeilen =
@@ -53,24 +58,43 @@ std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes) {
         dekodierer.decode(QByteArrayView(zeile.data(), static_cast<qsizetype>(zeile.size())));
     zeile = text.toStdString();
   }
+  if (dekodierfehler) *dekodierfehler = dekodierer.hasError();
   return zeilen;
 }
 
-QString ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen) {
+Dateifehler ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen) {
+  const Dateifehler zuGross{
+      QStringLiteral("Die Datei ist größer als %1 MiB; so groß ist keine Projektdatei.")
+          .arg(kDateiHoechstens / (1024 * 1024)),
+      true};
   QFile datei(dateiname);
-  if (!datei.open(QIODevice::ReadOnly)) return datei.errorString();
-  if (datei.size() > kDateiHoechstens) {
-    return QStringLiteral("Die Datei ist zu groß für eine Varneko-Projektdatei.");
-  }
+  if (!datei.open(QIODevice::ReadOnly)) return {datei.errorString()};
+  if (datei.size() > kDateiHoechstens) return zuGross;
   QByteArray bytes = datei.read(kDateiHoechstens + 1);
-  if (datei.error() != QFileDevice::NoError) return datei.errorString();
-  if (bytes.size() > kDateiHoechstens) {
-    return QStringLiteral("Die Datei ist zu groß für eine Varneko-Projektdatei.");
-  }
+  if (datei.error() != QFileDevice::NoError) return {datei.errorString()};
+  if (bytes.size() > kDateiHoechstens) return zuGross;
   if (!QStringDecoder(kKodierung).isValid()) {
-    return QStringLiteral("Die Zeichenkodierung Windows-1252 steht nicht zur Verfügung.");
+    return {OhneKodierung()};
   }
-  zeilen = BytesAlsZeilen(bytes);
+  bool dekodierfehler = false;
+  std::vector<std::string> gelesen = BytesAlsZeilen(bytes, &dekodierfehler);
+  if (dekodierfehler) {
+    return {
+        QStringLiteral("Die Datei ist nicht in der Zeichenkodierung Windows-1252 geschrieben.")};
+  }
+  zeilen = std::move(gelesen);
+  return {};
+}
+
+Dateifehler ProjektdateiLaden(const QString& dateiname, Anlagendaten& daten, PersDat& persDat,
+                              QString& text) {
+  std::vector<std::string> zeilen;
+  Dateifehler fehler = ProjektdateiLesen(dateiname, zeilen);
+  if (!fehler.ok()) return fehler;
+  std::string textteil;
+  const Ladeergebnis geladen = ProjektLaden(zeilen, daten, persDat, textteil);
+  if (!geladen.projekt) return {QString::fromStdString(geladen.fehler), geladen.zuGross};
+  text = QString::fromStdString(textteil);
   return {};
 }
 

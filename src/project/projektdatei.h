@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/anlagendaten.h"
+#include "project/persdat.h"
+
 // Bytes to write, or the reason (fehler not empty) why the lines cannot be written.
 struct Projektbytes {
   QByteArray bytes;
@@ -18,11 +21,25 @@ struct Projektbytes {
 Projektbytes ZeilenAlsBytes(const std::vector<std::string>& zeilen);
 
 // Windows-1252 bytes to UTF-8 lines, split at CR LF or a lone LF; a last line without line end
-// counts as well.
-std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes);
+// counts as well. `dekodierfehler`, when given, tells whether a byte had no character.
+std::vector<std::string> BytesAlsZeilen(const QByteArray& bytes, bool* dekodierfehler = nullptr);
 
-// Reads a whole file into lines. Returns the empty text on success, otherwise the reason.
-QString ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen);
+// Why a file could not be read or loaded: nothing on success.
+struct Dateifehler {
+  QString grund;
+  // The file, or its text part, is larger than a project file can be.
+  bool zuGross = false;
+
+  bool ok() const { return grund.isEmpty(); }
+};
+
+// Reads a whole file into lines; `zeilen` is left alone on failure.
+Dateifehler ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen);
+
+// Loads a project file: all or nothing, the project texts, the record and the text part for the
+// viewer (lines ended by CR LF) are replaced only when the whole file could be read.
+Dateifehler ProjektdateiLaden(const QString& dateiname, Anlagendaten& daten, PersDat& persDat,
+                              QString& text);
 
 // Writes the lines as a file, replacing a file of that name only once everything is written.
 // Returns the empty text on success, otherwise the reason.

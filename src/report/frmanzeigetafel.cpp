@@ -1,6 +1,7 @@
 #include "report/frmanzeigetafel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QKeySequence>
@@ -12,7 +13,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "common/dialoge.h"
 #include "common/oberflaeche.h"
+#include "project/auslagern4751.h"
+#include "project/projektdatei.h"
 #include "report/berichtsrumpf.h"
 #include "report/malziel.h"
 
@@ -26,19 +30,6 @@ void Hintergrund(QWidget& widget, const QColor& farbe) {
   palette.setColor(QPalette::Window, farbe);
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
-}
-
-QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, const QFont& schrift,
-                  const QColor& farbe, const QRect& design) {
-  auto* label = new QLabel(text, eltern);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setFont(schrift);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, farbe);
-  label->setPalette(palette);
-  label->setGeometry(TwipsRechteck(design.x(), design.y(), design.width(), design.height()));
-  return label;
 }
 
 // The white page: shows its image, which keeps the drawing however often the window is covered.
@@ -74,12 +65,10 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persD
   setCentralWidget(flaeche_);
   flaeche_->installEventFilter(this);
 
-  Kopf_ = Kopfzeile(flaeche_, "Kopf", QStringLiteral("ormeka-p"),
-                    Schrift(QStringLiteral("Times New Roman"), 18, true), QColor(0, 128, 128),
-                    QRect(3090, 30, 2025, 375));
-  Kopf2_ = Kopfzeile(flaeche_, "Kopf2", QStringLiteral("Vad adideri Deviri"),
-                     Schrift(QStringLiteral("Times New Roman"), 14.25, true), QColor(192, 0, 0),
-                     QRect(1875, 405, 4155, 375));
+  Kopf_ = Kopfzeile(flaeche_, "Kopf", QStringLiteral("ormeka-p"), 18, 0x00808000u,
+                    TwipsRechteck(3090, 30, 2025, 375));
+  Kopf2_ = Kopfzeile(flaeche_, "Kopf2", QStringLiteral("Vad adideri Deviri"), 14.25, 0x000000C0u,
+                     TwipsRechteck(1875, 405, 4155, 375));
 
   picSeite_ = new QWidget(flaeche_);
   picSeite_->setObjectName(QStringLiteral("picSeite"));
@@ -114,6 +103,7 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persD
   mnuItemSave_ = mnuItemFile_->addAction(QStringLiteral("&Speichern unter"));
   mnuItemSave_->setObjectName(QStringLiteral("mnuItemSave"));
   mnuItemSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(mnuItemSave_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemSave_Click);
   mnuItemPrinter_ = mnuItemFile_->addAction(QStringLiteral("&Drucken   "));
   mnuItemPrinter_->setObjectName(QStringLiteral("mnuItemPrinter"));
   mnuItemPrinter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -165,3 +155,24 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }
+
+void frmAnzeigeTafel::mnuItemSave_Click() {
+  const QString name = dialoge_.speichernUnter(this, QStringLiteral("Varneko Daten speichern"),
+                                               QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"));
+  if (name.isEmpty()) return;
+  // The label texts are constants; nothing has to be set before the report is written.
+  const Zeilenergebnis inhalt = SchreibeProjektdatei(daten_, persDat_, dezimal_);
+  const QString fehler = inhalt.fehler ? QString::fromStdString(*inhalt.fehler)
+                                       : ProjektdateiSchreiben(name, inhalt.zeilen);
+  if (!fehler.isEmpty()) {
+    // An existing file of that name is still the old one: nothing is replaced until everything
+    // is written.
+    dialoge_.meldung(
+        this,
+        QStringLiteral("Die Datei wurde nicht gespeichert: %1").arg(QDir::toNativeSeparators(name)),
+        QStringLiteral("Varneko"), QMessageBox::Warning, fehler);
+    return;
+  }
+  // Each showing of a result is saved at most once.
+  mnuItemSave_->setEnabled(false);
+}

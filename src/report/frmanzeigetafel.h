@@ -50,6 +50,7 @@ class frmAnzeigeTafel : public QMainWindow {
  private:
   void anordnen();
   void VScroll1_Change(int wert);
+  void mnuItemSave_Click();
 
   const Anlagendaten& daten_;
   const PersDat& persDat_;

@@ -6,6 +6,7 @@
 
 #include "calc/frmvarneko.h"
 #include "project/form2.h"
+#include "project/frmanzeigetext.h"
 #include "report/frmanzeigetafel.h"
 #include "shell/form1.h"
 #include "shell/frmanzeigelesen.h"
@@ -19,6 +20,7 @@ Anwendung::~Anwendung() {
   delete lesen_;
   delete eingabe_;
   delete ergebnis_;
+  delete textanzeige_;
 }
 
 char Anwendung::dezimal() const {
@@ -31,6 +33,7 @@ Form2* Anwendung::projektblatt() const { return projektblatt_; }
 frmAnzeigeLesen* Anwendung::lesen() const { return lesen_; }
 frmVarneko* Anwendung::eingabe() const { return eingabe_; }
 frmAnzeigeTafel* Anwendung::ergebnis() const { return ergebnis_; }
+frmAnzeigeText* Anwendung::textanzeige() const { return textanzeige_; }
 
 Form1* Anwendung::neu(Form1*) {
   auto* form = new Form1;
@@ -46,9 +49,10 @@ frmAnzeigeLesen* Anwendung::neu(frmAnzeigeLesen*) {
 }
 
 Form2* Anwendung::neu(Form2*) {
-  auto* form = new Form2(persDat_, daten_, dialoge_, dezimal());
+  auto* form = new Form2(persDat_, daten_, dialoge_);
   connect(form, &Form2::weiterGewuenscht, this, &Anwendung::zeigeEingabe);
   connect(form, &Form2::beendenGewuenscht, this, &Anwendung::beenden);
+  connect(form, &Form2::projektGeladen, this, &Anwendung::zeigeText);
   return form;
 }
 
@@ -62,6 +66,12 @@ frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
   auto* form = new frmAnzeigeTafel(daten_, persDat_, dialoge_, dezimal());
   connect(form, &frmAnzeigeTafel::zurueckGewuenscht, this, &Anwendung::zurueckZurEingabe);
   connect(form, &frmAnzeigeTafel::beendenGewuenscht, this, &Anwendung::beenden);
+  return form;
+}
+
+frmAnzeigeText* Anwendung::neu(frmAnzeigeText*) {
+  auto* form = new frmAnzeigeText(daten_, persDat_, dialoge_, dezimal());
+  connect(form, &frmAnzeigeText::beendenGewuenscht, this, &Anwendung::beenden);
   return form;
 }
 
@@ -85,7 +95,8 @@ void Anwendung::entlade(QPointer<Form>& form) {
 }
 
 void Anwendung::zeige(QWidget* form) {
-  const QList<QWidget*> sichtbar = {titelseite_, projektblatt_, lesen_, eingabe_, ergebnis_};
+  const QList<QWidget*> sichtbar = {titelseite_, projektblatt_, lesen_,
+                                    eingabe_,    ergebnis_,     textanzeige_};
   for (QWidget* andere : sichtbar) {
     if (andere && andere != form) andere->hide();
   }
@@ -131,6 +142,12 @@ void Anwendung::zurueckZurEingabe() {
   eingabe.zurueckVomErgebnis();
 }
 
+void Anwendung::zeigeText(const QString& text) {
+  frmAnzeigeText& anzeige = lade(textanzeige_);
+  anzeige.zeigeText(text);
+  zeige(&anzeige);
+}
+
 void Anwendung::beenden() {
   if (beendet_) return;
   beendet_ = true;
@@ -139,6 +156,7 @@ void Anwendung::beenden() {
   entlade(lesen_);
   entlade(eingabe_);
   entlade(ergebnis_);
+  entlade(textanzeige_);
   QCoreApplication::quit();
 }
 

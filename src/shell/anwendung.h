@@ -19,6 +19,7 @@ class Form2;
 class frmAnzeigeLesen;
 class frmVarneko;
 class frmAnzeigeTafel;
+class frmAnzeigeText;
 
 class Anwendung : public QObject {
   Q_OBJECT
@@ -39,6 +40,7 @@ class Anwendung : public QObject {
   frmAnzeigeLesen* lesen() const;
   frmVarneko* eingabe() const;
   frmAnzeigeTafel* ergebnis() const;
+  frmAnzeigeText* textanzeige() const;
 
   // Program start: the title page.
   void start();
@@ -58,6 +60,8 @@ class Anwendung : public QObject {
   void ergebnisAnzeigen(bool zurueckAnbieten);
   // Result page hidden and unloaded, input form shown again.
   void zurueckZurEingabe();
+  // A project loaded from the project sheet: the sheet hidden, the viewer shown with its text.
+  void zeigeText(const QString& text);
   // Closes every screen, hidden ones included, and ends the program.
   void beenden();
 
@@ -73,6 +77,7 @@ class Anwendung : public QObject {
   frmAnzeigeLesen* neu(frmAnzeigeLesen*);
   frmVarneko* neu(frmVarneko*);
   frmAnzeigeTafel* neu(frmAnzeigeTafel*);
+  frmAnzeigeText* neu(frmAnzeigeText*);
   template <class Form>
   Form& lade(QPointer<Form>& form);
   template <class Form>
@@ -89,4 +94,5 @@ class Anwendung : public QObject {
   QPointer<frmAnzeigeLesen> lesen_;
   QPointer<frmVarneko> eingabe_;
   QPointer<frmAnzeigeTafel> ergebnis_;
+  QPointer<frmAnzeigeText> textanzeige_;
 };

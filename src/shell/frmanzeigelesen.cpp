@@ -63,20 +63,6 @@ constexpr std::size_t LeseLaenge() {
 }
 static_assert(LeseLaenge() == 2970, "the read-me text has 2970 characters");
 
-QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, qreal punkte,
-                  quint32 farbe, const QRect& ort) {
-  auto* label = new QLabel(text, eltern);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(Schrift(QStringLiteral("Times New Roman"), punkte, true));
-  QPalette farben = label->palette();
-  farben.setColor(QPalette::WindowText, BgrFarbe(farbe));
-  label->setPalette(farben);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setGeometry(ort);
-  return label;
-}
-
 }  // namespace
 
 QString frmAnzeigeLesen::LeseText() {

@@ -167,10 +167,14 @@ TEST_P(Rundreise, LadenStelltJedesGespeicherteFeldWiederHer) {
   Anlagendaten daten = AndereAnlage();
   PersDat texte{};
   std::string text;
-  auto fehler = ProjektLaden(datei.zeilen, daten, texte, text);
-  ASSERT_FALSE(fehler) << *fehler;
+  const Ladeergebnis geladen = ProjektLaden(datei.zeilen, daten, texte, text);
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
 
-  EXPECT_EQ(daten, GespeicherteFelder(AndereAnlage(), gespeichert));
+  Anlagendaten sollDaten = GespeicherteFelder(AndereAnlage(), gespeichert);
+  // The file does not hold an open plant's vessel; it is worked out again from the loaded
+  // coefficient and water content: 0,0356 x 1200 l x 1,25 = 53,4, whole litres 53.
+  if (gespeichert.OffeneAnlage == "J") sollDaten.OffenGefaess = 53;
+  EXPECT_EQ(daten, sollDaten);
   EXPECT_EQ(texte, BeispielTexte());
   std::string soll;
   Zeilen bericht;
@@ -275,6 +279,7 @@ TEST(Laden, TextteilBisFuenfundsechzigtausendZeichen) {
   Ladeergebnis zuLang = LeseProjektdatei(datei, Anlagendaten{});
   EXPECT_FALSE(zuLang.projekt);
   EXPECT_FALSE(zuLang.fehler.empty());
+  EXPECT_TRUE(zuLang.zuGross);
 }
 
 struct Defekt {
@@ -294,9 +299,11 @@ TEST_P(Defekte, WerdenVerweigertOhneEtwasZuAendern) {
   const Anlagendaten datenVorher = daten;
   const PersDat texteVorher = texte;
 
-  auto fehler = ProjektLaden(datei, daten, texte, text);
-  ASSERT_TRUE(fehler);
-  EXPECT_FALSE(fehler->empty());
+  const Ladeergebnis geladen = ProjektLaden(datei, daten, texte, text);
+  ASSERT_FALSE(geladen.projekt);
+  EXPECT_FALSE(geladen.fehler.empty());
+  // Only a text part beyond what the viewer holds makes a file too large.
+  EXPECT_EQ(geladen.zuGross, std::string(GetParam().name) == "TextteilZuLang");
   EXPECT_EQ(daten, datenVorher);
   EXPECT_EQ(texte, texteVorher);
   EXPECT_EQ(text, "vorher");

@@ -168,7 +168,7 @@ void Form2Test::beschriftungen() {
   DialogeAttrappe dialoge;
   PersDat persDat;
   Anlagendaten daten;
-  Form2 blatt(persDat, daten, dialoge, ',');
+  Form2 blatt(persDat, daten, dialoge);
   auto* beschriftung = blatt.findChild<QLabel*>(label);
   QVERIFY(beschriftung);
   QCOMPARE(beschriftung->text(), text);
@@ -198,7 +198,7 @@ void Form2Test::maximaleLaenge() {
   DialogeAttrappe dialoge;
   PersDat persDat;
   Anlagendaten daten;
-  Form2 blatt(persDat, daten, dialoge, ',');
+  Form2 blatt(persDat, daten, dialoge);
   Tippe(blatt.txtPersDat(feld), getippt);
   QCOMPARE(blatt.txtPersDat(feld)->text(), erwartet);
 }
@@ -222,7 +222,7 @@ void Form2Test::zeichensatz() {
   DialogeAttrappe dialoge;
   PersDat persDat;
   Anlagendaten daten;
-  Form2 blatt(persDat, daten, dialoge, ',');
+  Form2 blatt(persDat, daten, dialoge);
   QLineEdit* box = blatt.txtPersDat(4);
   QVERIFY(box->validator());
   QString geprueft = text;
@@ -257,7 +257,7 @@ void Form2Test::zeilenumbruchNichtEinfuegbar() {
   DialogeAttrappe dialoge;
   PersDat persDat;
   Anlagendaten daten;
-  Form2 blatt(persDat, daten, dialoge, ',');
+  Form2 blatt(persDat, daten, dialoge);
   QLineEdit* box = blatt.txtPersDat(6);
   QClipboard* ablage = QGuiApplication::clipboard();
 

@@ -87,8 +87,8 @@ class TestProjektdatei : public QObject {
     QVERIFY(bytes.endsWith("\r\nTrue\r\n"));
 
     Zeilen gelesen;
-    fehler = ProjektdateiLesen(name, gelesen);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const Dateifehler lesefehler = ProjektdateiLesen(name, gelesen);
+    QVERIFY2(lesefehler.ok(), qPrintable(lesefehler.grund));
     QCOMPARE(gelesen, inhalt.zeilen);
   }
 
@@ -96,9 +96,9 @@ class TestProjektdatei : public QObject {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     Zeilen zeilen = {"vorher"};
-    QVERIFY(!ProjektdateiLesen(ordner.filePath(QStringLiteral("fehlt.TXT")), zeilen).isEmpty());
+    QVERIFY(!ProjektdateiLesen(ordner.filePath(QStringLiteral("fehlt.TXT")), zeilen).ok());
     QCOMPARE(zeilen, Zeilen{"vorher"});
-    QVERIFY(!ProjektdateiLesen(ordner.path(), zeilen).isEmpty());
+    QVERIFY(!ProjektdateiLesen(ordner.path(), zeilen).ok());
     QVERIFY(!ProjektdateiSchreiben(ordner.filePath(QStringLiteral("kein/Ordner.TXT")), {"x"})
                  .isEmpty());
     // Nothing is left behind when a line cannot be encoded.

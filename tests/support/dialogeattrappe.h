@@ -14,13 +14,14 @@ struct Meldung {
   QString text;
   QString titel;
   QMessageBox::Icon symbol;
+  QString grund;
 };
 
 class DialogeAttrappe : public Dialoge {
  public:
-  void meldung(QWidget*, const QString& text, const QString& titel,
-               QMessageBox::Icon symbol) override {
-    meldungen.append({text, titel, symbol});
+  void meldung(QWidget*, const QString& text, const QString& titel, QMessageBox::Icon symbol,
+               const QString& grund = QString()) override {
+    meldungen.append({text, titel, symbol, grund});
   }
   QString speichernUnter(QWidget*, const QString& titel, const QString& filter) override {
     dateiTitel.append(titel);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
-        xvfb xauth clang libclang-rt-14-dev)
+        xvfb xauth clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
 
 fehlend=()
 for p in "${pakete[@]}"; do

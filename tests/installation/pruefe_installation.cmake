@@ -29,7 +29,7 @@ if(NOT kopf STREQUAL "7f454c46")
   string(APPEND fehler "\n  bin/varneko is no ELF program (starts with ${kopf})")
 endif()
 
-# Read whole, since the list separator ";" is part of the entry's lines.
+# Read whole: the entry's lines hold ";", which file(STRINGS) would take for a list separator.
 file(READ ${prefix}/share/applications/${id}.desktop eintrag)
 set(eintrag "\n${eintrag}\n")
 foreach(zeile "[Desktop Entry]" "Type=Application" "Name=Varneko" "Exec=varneko %f"

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
-        xvfb xauth clang clang-format libclang-rt-14-dev)
+        xvfb xauth clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev
+        qt6-translations-l10n)
 
 fehlend=()
 for p in "${pakete[@]}"; do

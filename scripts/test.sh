@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds Varneko with warnings as errors and runs every test suite, then
-# runs the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the formatting, builds Varneko with warnings as errors and runs every test suite, builds
+# and checks the Debian package, then runs the core tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,9 +12,32 @@ for ordner in src tests fuzz bench; do
   if [ -d "$ordner" ]; then find "$ordner" \( -name '*.cpp' -o -name '*.h' \) -print0; fi
 done | xargs -0 clang-format --dry-run -Werror
 
+# The Debian package of the tested build: it must hold the program, its desktop entry and icon,
+# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here).
+pruefe_paket() {
+  rm -f build/varneko_*.deb
+  (cd build && cpack -G DEB >/dev/null)
+  local paket inhalt abhaengig fehler=0
+  paket=$(echo build/varneko_*.deb)
+  inhalt=$(dpkg-deb -c "$paket")
+  abhaengig=$(dpkg-deb -f "$paket" Depends)
+  echo "$paket:"
+  echo "$inhalt"
+  echo "Depends: $abhaengig"
+  for datei in ./usr/bin/varneko ./usr/share/applications/de.varneko.Varneko.desktop \
+               ./usr/share/icons/hicolor/scalable/apps/de.varneko.Varneko.svg \
+               ./usr/share/icons/hicolor/48x48/apps/de.varneko.Varneko.png; do
+    grep -q " $datei\$" <<<"$inhalt" || { echo "missing from the package: $datei"; fehler=1; }
+  done
+  grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$abhaengig" \
+    || { echo "Depends does not name libqt6widgets6"; fehler=1; }
+  return "$fehler"
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEKO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+pruefe_paket
 
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=OFF \
       -DVARNEKO_SANITIZE=ON -DVARNEKO_WERROR=ON

@@ -1,10 +1,13 @@
 // Varneko: safety equipment of hot-water heating plants to DIN 4751 sheets 1 and 2.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QSize>
+#include <QTranslator>
 
 #include "common/dialoge.h"
 #include "shell/anwendung.h"
+#include "shell/sprache.h"
 
 int main(int argc, char* argv[]) {
   QApplication programm(argc, argv);
@@ -22,6 +25,8 @@ int main(int argc, char* argv[]) {
     symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(seite), QSize(seite, seite));
   }
   QApplication::setWindowIcon(symbol);
+  QTranslator qtTexte;
+  LadeQtUebersetzung(qtTexte, QLocale::system());
   // Screens are hidden and shown in turn; only "Beenden" or a window's close button ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 

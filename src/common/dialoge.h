@@ -1,15 +1,24 @@
-// The modal dialogs the screens use: message boxes and file dialogs. The screens reach them only
-// through this interface, so tests can record every box and answer every file dialog.
+// The modal dialogs the screens use: message boxes, file dialogs and the choice of printer. The
+// screens reach them only through this interface, so tests can record every box and answer every
+// dialog.
 #pragma once
 
 #include <QMessageBox>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 class Dialoge {
  public:
   virtual ~Dialoge() = default;
+
+  // What became of the print dialog.
+  enum class Druckwahl {
+    Drucken,      // the printer holds what the user chose: printer, paper, copies or a file
+    Abgebrochen,  // the user cancelled
+    Unmoeglich,   // no dialog could be shown, so there is no printer to print on
+  };
 
   // A modal message box with the given text, title and icon and only an OK button.
   virtual void meldung(QWidget* eltern, const QString& text, const QString& titel,
@@ -19,6 +28,9 @@ class Dialoge {
   virtual QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter) = 0;
   // A file open dialog; the chosen file name, or the empty text when cancelled.
   virtual QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter) = 0;
+  // The print dialog on `drucker`, which comes preset (printer, paper, margins) and is changed to
+  // what the user picks.
+  virtual Druckwahl drucker(QWidget* eltern, QPrinter& drucker) = 0;
 };
 
 // The real dialogs of Qt.
@@ -28,4 +40,5 @@ class QtDialoge : public Dialoge {
                QMessageBox::Icon symbol) override;
   QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter) override;
   QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter) override;
+  Druckwahl drucker(QWidget* eltern, QPrinter& drucker) override;
 };

@@ -1,6 +1,6 @@
 // The result page "Zeigen": the report drawn as text on a white page inside a frame with a
-// vertical scroll bar, the menu for saving, printing and ending, and "Zurück" inside the page.
-// The page is built anew for every showing.
+// vertical scroll bar, the menu for saving, printing, exporting as PDF and ending, and "Zurück"
+// inside the page. The page is built anew for every showing.
 #pragma once
 
 #include <QImage>
@@ -50,6 +50,8 @@ class frmAnzeigeTafel : public QMainWindow {
  private:
   void anordnen();
   void VScroll1_Change(int wert);
+  void mnuItemPrinter_Click();
+  void mnuItemPdf_Click();
 
   const Anlagendaten& daten_;
   const PersDat& persDat_;
@@ -66,5 +68,6 @@ class frmAnzeigeTafel : public QMainWindow {
   QMenu* mnuItemFile_;
   QAction* mnuItemSave_;
   QAction* mnuItemPrinter_;
+  QAction* mnuItemPdf_;
   QAction* mnuItemExit_;
 };

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "common/oberflaeche.h"
+#include "report/druckbefehle.h"
 
 frmAnzeigeText::frmAnzeigeText(const Anlagendaten& daten, const PersDat& persDat, Dialoge& dialoge,
                                char dezimal, QWidget* eltern)
@@ -51,6 +52,11 @@ frmAnzeigeText::frmAnzeigeText(const Anlagendaten& daten, const PersDat& persDat
   mnuItemExit_ = mnuItemFile_->addAction(QStringLiteral("B&eenden   "));
   mnuItemExit_->setObjectName(QStringLiteral("mnuItemExit"));
   mnuItemExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // The report of the loaded data block, not the text shown.
+  connect(mnuItemPrinter_, &QAction::triggered, this,
+          [this] { BerichtDrucken(this, dialoge_, daten_, persDat_, dezimal_); });
+  connect(mnuItemPdf_, &QAction::triggered, this,
+          [this] { BerichtAlsPdf(this, dialoge_, daten_, persDat_, dezimal_); });
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeText::beendenGewuenscht);
 }
 

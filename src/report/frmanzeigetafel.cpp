@@ -18,6 +18,7 @@
 #include "project/auslagern4751.h"
 #include "project/projektdatei.h"
 #include "report/berichtsrumpf.h"
+#include "report/druckbefehle.h"
 #include "report/malziel.h"
 
 namespace {
@@ -107,6 +108,10 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persD
   mnuItemPrinter_ = mnuItemFile_->addAction(QStringLiteral("&Drucken   "));
   mnuItemPrinter_->setObjectName(QStringLiteral("mnuItemPrinter"));
   mnuItemPrinter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(mnuItemPrinter_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemPrinter_Click);
+  mnuItemPdf_ = mnuItemFile_->addAction(QStringLiteral("Als &PDF speichern…"));
+  mnuItemPdf_->setObjectName(QStringLiteral("mnuItemPdf"));
+  connect(mnuItemPdf_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemPdf_Click);
   mnuItemExit_ = mnuItemFile_->addAction(QStringLiteral("B&eenden   "));
   mnuItemExit_->setObjectName(QStringLiteral("mnuItemExit"));
   mnuItemExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -152,6 +157,14 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
   // The drawing is only pixels; its lines make it readable to assistive technology.
   picAnsicht_->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
   picAnsicht_->update();
+}
+
+void frmAnzeigeTafel::mnuItemPrinter_Click() {
+  BerichtDrucken(this, dialoge_, daten_, persDat_, dezimal_);
+}
+
+void frmAnzeigeTafel::mnuItemPdf_Click() {
+  BerichtAlsPdf(this, dialoge_, daten_, persDat_, dezimal_);
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }

@@ -1,6 +1,6 @@
 // The result page "Zeigen": the report drawn as text on a white page inside a frame with a
-// vertical scroll bar, the menu for saving, printing and ending, and "Zurück" inside the page.
-// The page is built anew for every showing.
+// vertical scroll bar, the menu for saving, printing, exporting as PDF and ending, and "Zurück"
+// inside the page. The page is built anew for every showing.
 #pragma once
 
 #include <QImage>
@@ -51,6 +51,8 @@ class frmAnzeigeTafel : public QMainWindow {
   void anordnen();
   void VScroll1_Change(int wert);
   void mnuItemSave_Click();
+  void mnuItemPrinter_Click();
+  void mnuItemPdf_Click();
 
   const Anlagendaten& daten_;
   const PersDat& persDat_;
@@ -67,5 +69,6 @@ class frmAnzeigeTafel : public QMainWindow {
   QMenu* mnuItemFile_;
   QAction* mnuItemSave_;
   QAction* mnuItemPrinter_;
+  QAction* mnuItemPdf_;
   QAction* mnuItemExit_;
 };

@@ -1,6 +1,7 @@
 #include "report/malziel.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <algorithm>
 
@@ -47,8 +48,20 @@ void Malziel::spalte(int n) {
   zeileBegonnen_ = true;
 }
 
+// Only a line that holds text needs room; empty lines at the foot of a page are not carried over.
+// A line that is the first of its page stays there even when it is higher than the page.
+void Malziel::seiteWennVoll() {
+  if (!maler_.isActive() || y_ <= 0) return;
+  auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
+  if (!papier || y_ + zeilenhoehe() <= geraet_.height()) return;
+  papier->newPage();
+  y_ = 0;
+  ++seite_;
+}
+
 void Malziel::text(std::string_view utf8) {
   beginne();
+  seiteWennVoll();
   const QString inhalt = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   if (maler_.isActive()) {
     const QFontMetricsF metrik(schrift_, &geraet_);
@@ -78,8 +91,9 @@ void Malziel::setzeFarbe(const QColor& farbe) {
   if (maler_.isActive()) maler_.setPen(farbe_);
 }
 
-void Malziel::beende() {
-  if (maler_.isActive()) maler_.end();
+bool Malziel::beende() {
+  bool gelungen = !gescheitert_;
+  if (maler_.isActive() && !maler_.end()) gelungen = false;
   if (zeileBegonnen_) {
     fertigeZeilen_.append(zeile_);
     zeile_.clear();
@@ -88,6 +102,8 @@ void Malziel::beende() {
   gescheitert_ = false;
   x_ = 0;
   y_ = 0;
+  seite_ = 1;
+  return gelungen;
 }
 
 QStringList Malziel::zeilen() const {

@@ -20,6 +20,8 @@
 #include "project/frmanzeigetext.h"
 #include "project/projektdatei.h"
 #include "report/frmanzeigetafel.h"
+#include "report/malziel.h"
+#include "report/rohrdruck.h"
 #include "shell/anwendung.h"
 #include "support/dialogeattrappe.h"
 
@@ -239,12 +241,28 @@ class TestSpeichernLaden : public QObject {
     QCOMPARE(ZeilenAlsBytes(wieder.zeilen).bytes, bytes.left(bytes.indexOf("\r\n\r\n") + 2));
     auto* rolle = a.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
     QCOMPARE(rolle->toPlainText(), Textteil(bytes));
+
+    // "Drucken" in the viewer prints the loaded data block: its body is the text part's but for
+    // the " d " in the table head. The file holds no open vessel; the one printed is worked out
+    // again and agrees with the text part.
+    QImage seite(800, 1200, QImage::Format_RGB32);
+    QStringList gedruckt;
+    {
+      Malziel ziel(seite, QFont(), ',');
+      Druckbericht(ziel, a.daten(), a.persDat());
+      gedruckt = ziel.zeilen();
+    }
+    QStringList text = Textteil(bytes).split(QLatin1Char('\n'));
+    text.removeLast();  // after the last line end
+    text.removeLast();  // the closing line
+    text.replaceInStrings(QStringLiteral("| t |"), QStringLiteral("| d |"));
+    // The body ends the printed report, followed by the two empty lines of the print's end.
+    text << QString() << QString();
+    QCOMPARE(gedruckt.mid(gedruckt.size() - text.size()), text);
     if (!offenesGefaess.isEmpty()) {
-      // The file holds no open vessel; what the printed report shows is worked out again and
-      // agrees with the text part.
       QCOMPARE(a.daten().OffenGefaess, offenesGefaess.toFloat());
-      QVERIFY(Textteil(bytes).contains(
-          QStringLiteral("Offenes Gefäss; Inhalt mindestens: %1  ltr").arg(offenesGefaess)));
+      QVERIFY(gedruckt.contains(
+          QStringLiteral("     Offenes Gefäss; Inhalt mindestens: %1  ltr").arg(offenesGefaess)));
     }
   }
 
@@ -438,6 +456,18 @@ class TestSpeichernLaden : public QObject {
       QCOMPARE(eintrag->text(), QString::fromUtf8(e.text));
       QCOMPARE(eintrag->shortcut(), e.kuerzel);
     }
+
+    // Printing and the PDF export of the loaded project.
+    dialoge.druckwahl = Dialoge::Druckwahl::Drucken;
+    dialoge.druckdatei = ordner_.filePath(QStringLiteral("gedruckt.pdf"));
+    Eintrag(anzeige, "mnuItemPrinter")->trigger();
+    QCOMPARE(dialoge.druckdialoge, 1);
+    dialoge.antworten = QStringList{ordner_.filePath(QStringLiteral("bericht.pdf"))};
+    Eintrag(anzeige, "mnuItemPdf")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(Bytes(dialoge.druckdatei).startsWith("%PDF"));
+    QVERIFY(Bytes(ordner_.filePath(QStringLiteral("bericht.pdf"))).startsWith("%PDF"));
+    QVERIFY(anzeige->isVisible());
 
     Eintrag(anzeige, "mnuItemExit")->trigger();
     QVERIFY(a.beendet());

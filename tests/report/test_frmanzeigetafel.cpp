@@ -144,6 +144,8 @@ class TestFrmAnzeigeTafel : public QObject {
                           << "&Speichern unter" << QKeySequence("Ctrl+S");
     QTest::newRow("print") << "mnuItemPrinter"
                            << "&Drucken   " << QKeySequence("Ctrl+D");
+    QTest::newRow("pdf") << "mnuItemPdf"
+                         << "Als &PDF speichern…" << QKeySequence();
     QTest::newRow("exit") << "mnuItemExit"
                           << "B&eenden   " << QKeySequence("Ctrl+E");
   }

@@ -1,10 +1,14 @@
-// The painter sink: the column rule, its record of the lines and where it puts the glyphs.
+// The painter sink: the column rule, its record of the lines, where it puts the glyphs and how it
+// continues on a new page.
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "report/malziel.h"
+#include "support/pdfdatei.h"
 
 namespace {
 
@@ -205,7 +209,7 @@ class TestMalziel : public QObject {
   }
 
   // A device that cannot be drawn on (a printer that fails to open) still yields the record;
-  // ending the drawing starts the next one at the top-left corner.
+  // ending the drawing reports the failure and starts the next one at the top-left corner.
   void geraetVerweigert() {
     QImage nichts;
     Malziel ziel(nichts, Schreibmaschine(10), ',');
@@ -213,7 +217,7 @@ class TestMalziel : public QObject {
     ziel.text("abc");
     QVERIFY(ziel.gescheitert());
     ziel.zeilenende();
-    ziel.beende();
+    QVERIFY(!ziel.beende());
     QVERIFY(!ziel.gescheitert());
     QCOMPARE(ziel.position(), QPointF(0, 0));
     QCOMPARE(ziel.zeilen(), QStringList{"abc"});
@@ -224,10 +228,67 @@ class TestMalziel : public QObject {
     Malziel ziel(bild, Schreibmaschine(10), ',');
     ziel.spalte(3);
     ziel.text("a");
-    ziel.beende();
+    QVERIFY(ziel.beende());
     QCOMPARE(ziel.position(), QPointF(0, 0));
     ziel.text("b");
     QCOMPARE(ziel.zeilen(), (QStringList{"  a", "b"}));
+  }
+
+  // On paper a line of text that would reach past the page's bottom starts the next page at its
+  // top: with k lines to a page, line i (from 0) stands on page 1 + i / k at height
+  // (i mod k) line spacings. The file then holds as many pages.
+  void seitenumbruch_data() {
+    QTest::addColumn<int>("volleSeiten");
+    QTest::addColumn<int>("rest");
+    QTest::newRow("one line") << 0 << 1;
+    QTest::newRow("a full page") << 1 << 0;
+    QTest::newRow("one line more than a page") << 1 << 1;
+    QTest::newRow("two pages and a line") << 2 << 1;
+  }
+
+  void seitenumbruch() {
+    QFETCH(int, volleSeiten);
+    QFETCH(int, rest);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("seiten.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    drucker.setPageLayout(QPageLayout(QPageSize(QSizeF(60, 30), QPageSize::Millimeter),
+                                      QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                      QPageLayout::Millimeter));
+    const QFont schrift = Schreibmaschine(10);
+    const double hoehe = QFontMetricsF(schrift, &drucker).lineSpacing();
+    const int k = int(drucker.height() / hoehe);
+    QVERIFY(k >= 2);
+    const int zeilen = volleSeiten * k + rest;
+    const int seiten = 1 + (zeilen - 1) / k;
+
+    Malziel ziel(drucker, schrift, ',');
+    for (int i = 0; i < zeilen; ++i) {
+      ziel.text("Zeile");
+      QCOMPARE(ziel.seite(), 1 + i / k);
+      QVERIFY(qAbs(ziel.position().y() - (i % k) * hoehe) < 1e-6);
+      ziel.zeilenende();
+    }
+    // Empty lines at the foot of the last page start no page of their own.
+    for (int i = 0; i < k; ++i) ziel.zeilenende();
+    QCOMPARE(ziel.seite(), seiten);
+    QVERIFY(ziel.beende());
+    QCOMPARE(Seitenzahl(datei), seiten);
+  }
+
+  // An image is one page: what is below it is cut off, nothing starts over at the top.
+  void bildHatEineSeite() {
+    QImage bild = LeereSeite(200, 40);
+    Malziel ziel(bild, Schreibmaschine(10), ',');
+    for (int i = 0; i < 20; ++i) {
+      ziel.text("Zeile");
+      ziel.zeilenende();
+    }
+    QCOMPARE(ziel.seite(), 1);
+    QVERIFY(ziel.position().y() > bild.height());
   }
 };
 

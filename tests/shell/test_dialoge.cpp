@@ -48,11 +48,26 @@ class TestDialoge : public QObject {
  private slots:
   void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
+  // A project file is taken as typed; a PDF gets its extension before the dialog asks, so the
+  // question names the file that would really be replaced.
+  void ueberschreibenFragtZuerst_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("vorhanden");
+    QTest::newRow("Projektdatei") << "Projekt.TXT" << QString() << "Projekt.TXT";
+    QTest::newRow("PDF ohne Endung") << "Bericht"
+                                     << "pdf"
+                                     << "Bericht.pdf";
+  }
   void ueberschreibenFragtZuerst() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, endung);
+    QFETCH(QString, vorhanden);
     QTranslator deutsch;
     QVERIFY(LadeQtUebersetzung(deutsch, QLocale(QLocale::German, QLocale::Germany)));
     QTemporaryDir ordner;
-    const QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    const QString name = ordner.filePath(vorhanden);
+    const QString eingabe = ordner.filePath(getippt);
     {
       QFile alt(name);
       QVERIFY(alt.open(QIODevice::WriteOnly));
@@ -63,7 +78,7 @@ class TestDialoge : public QObject {
     QString nein;
     // First the question is answered "No": the dialog stays open and is then cancelled.
     Sobald<QFileDialog>([&](QFileDialog* dialog) {
-      TippeName(dialog, name);
+      TippeName(dialog, eingabe);
       Sobald<QMessageBox>([&, dialog](QMessageBox* box) {
         frage = box->text();
         nein = box->button(QMessageBox::No)->text();
@@ -73,20 +88,20 @@ class TestDialoge : public QObject {
       static_cast<QDialog*>(dialog)->accept();
     });
     QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"),
-                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)")),
+                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"), endung),
              QString());
-    QVERIFY2(frage.contains(QLatin1String("Projekt.TXT")), qPrintable(frage));
+    QVERIFY2(frage.contains(vorhanden), qPrintable(frage));
     QVERIFY2(frage.contains(QLatin1String("existiert bereits")), qPrintable(frage));
     QCOMPARE(nein, QStringLiteral("&Nein"));
 
     // Then "Yes": the name comes back as chosen.
     Sobald<QFileDialog>([&](QFileDialog* dialog) {
-      TippeName(dialog, name);
+      TippeName(dialog, eingabe);
       Sobald<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
       static_cast<QDialog*>(dialog)->accept();
     });
     QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"),
-                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)")),
+                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"), endung),
              name);
     QCoreApplication::removeTranslator(&deutsch);
   }

@@ -1,10 +1,13 @@
-// A stand-in for the dialogs in screen tests: records every message box (text, title, icon) and
-// answers file dialogs from a queue.
+// A stand-in for the dialogs in screen tests: records every message box (text, title, icon),
+// answers file dialogs from a queue and the print dialog as told, by turning the printer into
+// PDF output into a file.
 #pragma once
 
 #include <QApplication>
 #include <QList>
+#include <QPageLayout>
 #include <QPointer>
+#include <QPrinter>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,7 +26,8 @@ class DialogeAttrappe : public Dialoge {
                const QString& grund = QString()) override {
     meldungen.append({text, titel, symbol, grund});
   }
-  QString speichernUnter(QWidget*, const QString& titel, const QString& filter) override {
+  QString speichernUnter(QWidget*, const QString& titel, const QString& filter,
+                         const QString& = QString()) override {
     dateiTitel.append(titel);
     dateiFilter.append(filter);
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
@@ -34,8 +38,22 @@ class DialogeAttrappe : public Dialoge {
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
   }
 
+  Druckwahl drucker(QWidget*, QPrinter& drucker) override {
+    ++druckdialoge;
+    vorgabe = drucker.pageLayout();
+    if (druckwahl == Druckwahl::Drucken) {
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(druckdatei);
+    }
+    return druckwahl;
+  }
+
   QList<Meldung> meldungen;
   QStringList antworten;  // file names the next file dialogs return; empty: cancelled
   QStringList dateiTitel;
   QStringList dateiFilter;
+  Druckwahl druckwahl = Druckwahl::Abgebrochen;  // the answer of the print dialog
+  QString druckdatei;                            // where "Drucken" sends the output
+  int druckdialoge = 0;
+  QPageLayout vorgabe;  // the paper the print dialog was opened with
 };

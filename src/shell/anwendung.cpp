@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLocale>
+#include <utility>
 
 #include "calc/frmvarneko.h"
 #include "project/form2.h"
@@ -104,11 +105,22 @@ void Anwendung::zeige(QWidget* form) {
   form->activateWindow();
 }
 
-void Anwendung::start() { zeige(&lade(titelseite_)); }
+void Anwendung::start(const QString& startdatei) {
+  startdatei_ = startdatei;
+  zeige(&lade(titelseite_));
+}
+
+void Anwendung::zeigeBlatt() {
+  Form2& blatt = lade(projektblatt_);
+  zeige(&blatt);
+  // The file a desktop handed over: loaded once, as "Laden" would, with the same message and the
+  // sheet left shown when it fails.
+  if (!startdatei_.isEmpty()) blatt.LadeProjekt(std::exchange(startdatei_, QString()));
+}
 
 void Anwendung::Titelblatt() {
   entlade(titelseite_);
-  zeige(&lade(projektblatt_));
+  zeigeBlatt();
 }
 
 void Anwendung::zeigeLesen() {
@@ -119,7 +131,7 @@ void Anwendung::zeigeLesen() {
 
 void Anwendung::zeigeProjektblatt() {
   entlade(titelseite_);
-  zeige(&lade(projektblatt_));
+  zeigeBlatt();
 }
 
 void Anwendung::zeigeEingabe() { zeige(&lade(eingabe_)); }

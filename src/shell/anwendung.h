@@ -42,8 +42,9 @@ class Anwendung : public QObject {
   frmAnzeigeTafel* ergebnis() const;
   frmAnzeigeText* textanzeige() const;
 
-  // Program start: the title page.
-  void start();
+  // Program start: the title page. A project file given here is loaded as "Laden" loads it once
+  // the project sheet is first shown.
+  void start(const QString& startdatei = QString());
   // Title page left after its timers: project sheet.
   void Titelblatt();
   // Title page left by "Lesen": read-me page.
@@ -83,11 +84,13 @@ class Anwendung : public QObject {
   template <class Form>
   void entlade(QPointer<Form>& form);
   void zeige(QWidget* form);
+  void zeigeBlatt();
 
   Dialoge& dialoge_;
   Anlagendaten daten_;
   PersDat persDat_;
   bool beendet_ = false;
+  QString startdatei_;
 
   QPointer<Form1> titelseite_;
   QPointer<Form2> projektblatt_;

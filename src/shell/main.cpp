@@ -3,13 +3,20 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSize>
+#include <QTextStream>
 #include <QTranslator>
+#include <cstdio>
 
 #include "common/dialoge.h"
 #include "shell/anwendung.h"
+#include "shell/befehlszeile.h"
 #include "shell/sprache.h"
 
 int main(int argc, char* argv[]) {
+  // Help, version and the PDF of a project need no screen: they work without a display too.
+  if (OhneFenster(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication programm(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varneko"));
   // The display name is left to default to the application name: set explicitly, Qt appends
@@ -30,8 +37,25 @@ int main(int argc, char* argv[]) {
   // Screens are hidden and shown in turn; only "Beenden" or a window's close button ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  const Aufruf aufruf = LiesBefehlszeile(QApplication::arguments());
+  switch (aufruf.art) {
+    case Aufruf::Art::Ende:
+      QTextStream(aufruf.status == 0 ? stdout : stderr) << aufruf.text;
+      return aufruf.status;
+    case Aufruf::Art::Pdf: {
+      QString fehler;
+      const int status =
+          PdfAusgabe(aufruf.datei, aufruf.ausgabe,
+                     QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.', fehler);
+      if (status != 0) QTextStream(stderr) << "varneko: " << fehler << '\n';
+      return status;
+    }
+    case Aufruf::Art::Fenster:
+      break;
+  }
+
   QtDialoge dialoge;
   Anwendung anwendung(dialoge);
-  anwendung.start();
+  anwendung.start(aufruf.datei);
   return programm.exec();
 }

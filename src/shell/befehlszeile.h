@@ -1,0 +1,31 @@
+// The program's command line: the one project file a desktop hands over when a file is opened
+// with Varneko, the PDF of a saved project for batch use, and the usual help and version.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Aufruf {
+  enum class Art {
+    Fenster,  // the screens, with `datei` loaded after the title page when one is named
+    Pdf,      // `datei`'s report into the PDF file `ausgabe`, no screen shown
+    Ende,     // `text` printed, the program ends with `status` (help, version, wrong arguments)
+  };
+  Art art = Art::Fenster;
+  QString datei;
+  QString ausgabe;
+  QString text;
+  int status = 0;
+};
+
+// What the arguments (the program's name first) ask for.
+Aufruf LiesBefehlszeile(const QStringList& argumente);
+
+// True when the arguments ask for no screen at all (help, version, PDF, or a wrong option that is
+// only answered), so the program can do without a display.
+bool OhneFenster(int argc, char** argv);
+
+// Writes the report of the project file `datei` into the PDF file `ausgabe`, numbers with the
+// decimal separator `dezimal`. Returns the process's exit status; on failure `fehler` holds the
+// German reason and no PDF file is left behind.
+int PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal, QString& fehler);

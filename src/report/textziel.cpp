@@ -4,6 +4,20 @@
 
 #include "report/spaltenregel.h"
 
+namespace {
+
+// Room for the report's lines without growing: the body has about thirty, none wider than 80
+// characters.
+constexpr std::size_t kZeilenVorab = 40;
+constexpr std::size_t kBreiteVorab = 96;
+
+}  // namespace
+
+Textziel::Textziel(char dezimal) : Berichtsziel(dezimal) {
+  fertig_.reserve(kZeilenVorab);
+  zeile_.reserve(kBreiteVorab);
+}
+
 void Textziel::spalte(int n) {
   Spaltenschritt schritt = SpaltenSchritt(spalte_, n);
   if (schritt.zeilenende) zeilenende();
@@ -17,7 +31,7 @@ void Textziel::text(std::string_view utf8) {
 }
 
 void Textziel::zeilenende() {
-  fertig_.push_back(std::move(zeile_));
+  fertig_.emplace_back(zeile_);
   zeile_.clear();
   spalte_ = 1;
 }
@@ -25,5 +39,13 @@ void Textziel::zeilenende() {
 std::vector<std::string> Textziel::zeilen() const {
   std::vector<std::string> alle = fertig_;
   if (!zeile_.empty()) alle.push_back(zeile_);
+  return alle;
+}
+
+std::vector<std::string> Textziel::nimmZeilen() {
+  if (!zeile_.empty()) zeilenende();
+  std::vector<std::string> alle = std::move(fertig_);
+  fertig_.clear();
+  spalte_ = 1;
   return alle;
 }

@@ -3,6 +3,8 @@
 
 #include "shell/anwendung.h"
 #include "shell/dialoge.h"
+#include "shell/form1.h"
+#include "shell/startmessung.h"
 
 int main(int argc, char* argv[]) {
   QApplication programm(argc, argv);
@@ -13,5 +15,7 @@ int main(int argc, char* argv[]) {
   QtDialoge dialoge;
   Anwendung anwendung(dialoge);
   anwendung.start();
+  // Start-up measurements end the run once the title page is on the screen.
+  if (BenchEndeVerlangt("titel")) new EndeNachErstemBild(*anwendung.titelseite());
   return programm.exec();
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, if any is missing.
+# Installs the Debian packages the build, the program, the tests and the benchmarks need, if any
+# is missing.
 set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
-        xvfb xauth clang libclang-rt-14-dev)
+        xvfb xauth clang libclang-rt-14-dev libbenchmark-dev time)
 
 fehlend=()
 for p in "${pakete[@]}"; do

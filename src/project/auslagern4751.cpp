@@ -19,8 +19,9 @@ namespace {
 class Schreiber {
  public:
   Schreiber() {
-    // A closed plant's block has sixteen lines, an open plant's seventeen; the text report
-    // follows in the same vector.
+    // A closed plant's block has sixteen lines, an open plant's seventeen; the text report that
+    // follows in the same vector grows it once. Kept below a kilobyte, where the allocator would
+    // first tidy up its small free blocks.
     zeilen_.reserve(kZeilenVorab);
     zeile_.reserve(kBreiteVorab);
   }
@@ -72,7 +73,7 @@ class Schreiber {
   }
 
  private:
-  static constexpr std::size_t kZeilenVorab = 64;
+  static constexpr std::size_t kZeilenVorab = 24;
   static constexpr std::size_t kBreiteVorab = 128;
 
   void komma_() {

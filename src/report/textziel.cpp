@@ -6,9 +6,10 @@
 
 namespace {
 
-// Room for the report's lines without growing: the body has about thirty, none wider than 80
-// characters.
-constexpr std::size_t kZeilenVorab = 40;
+// Room for the report's lines: the body has 25 to 30 lines for one case, none wider than 80
+// characters; two cases grow it once. Kept below a kilobyte, where the allocator would first
+// tidy up its small free blocks.
+constexpr std::size_t kZeilenVorab = 28;
 constexpr std::size_t kBreiteVorab = 96;
 
 }  // namespace

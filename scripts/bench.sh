@@ -103,14 +103,19 @@ if command -v xvfb-run >/dev/null; then
   plattformen+=(xvfb)
 fi
 echo "Messe die Kette des Kerns ..." >&2
-kette=$("$bau/bench/bench_kette" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv 2>/dev/null)
+# Three processes of five repetitions each: now and then a whole process runs the chain much
+# slower than the others (where its heap and stack happen to lie), and one such process must not
+# set the figure.
+kette=$(for i in 1 2 3; do
+  "$bau/bench/bench_kette" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null
+done)
 
-# The core chain's median CPU time of one benchmark, in microseconds.
+# The core chain's median CPU time of one benchmark over the processes, in microseconds.
 kette_us() {
   echo "$kette" | awk -F, -v n="\"$1_median\"" '$1 == n {
     f = ($5 == "ns") ? 0.001 : ($5 == "us") ? 1 : ($5 == "ms") ? 1000 : 1000000;
-    printf "%.2f", $4 * f }'
+    print $4 * f }' | median | awk '{ printf "%.2f", $1 }'
 }
 
 verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f×", a / b }'; }
@@ -118,7 +123,8 @@ verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f×", a / b }'; }
 prozessor=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
 echo
 echo "Release build, $(nproc 2>/dev/null || echo ?) cores, ${prozessor:-unknown CPU};" \
-     "start-up ${laeufe} runs each, memory 5 runs each, buttons ${runden} rounds (medians)."
+     "start-up ${laeufe} runs each, memory 5 runs each, buttons ${runden} rounds," \
+     "core chain 3 processes of 5 repetitions (medians, CPU time)."
 echo
 echo "| Measure | Display | Varneko | Bare Qt program | Ratio | Target |"
 echo "| --- | --- | --- | --- | --- | --- |"

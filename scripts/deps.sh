@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, if any is missing.
+# Installs the Debian packages the build, the program, the tests and the benchmarks need, if any
+# is missing.
 set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
         xvfb xauth clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev
-        qt6-translations-l10n)
+        qt6-translations-l10n libbenchmark-dev time)
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds Varneko with warnings as errors and runs every test suite, builds
-# and checks the Debian package, then runs the core tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# and checks the Debian package, then builds everything once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -39,7 +39,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 pruefe_paket
 
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=OFF \
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=ON \
       -DVARNEKO_SANITIZE=ON -DVARNEKO_WERROR=ON
 cmake --build build-san -j "$jobs"
 ctest --test-dir build-san --output-on-failure -j "$jobs"

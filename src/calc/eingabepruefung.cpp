@@ -140,6 +140,8 @@ Hinweis AbblasedruckZuNiedrig() {
 
 Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezimal) {
   Pruefergebnis ergebnis;
+  // Every field is replaced at most once, except the set pressure on an open plant.
+  ergebnis.ersetzt.reserve(kGepruefteFelder + 1);
   for (const Schritt& schritt : kBisTemperatur) {
     if (auto ende = PruefeSchritt(schritt, ergebnis, daten, texte, dezimal)) return *ende;
   }

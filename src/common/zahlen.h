@@ -3,6 +3,7 @@
 // of the user's locale is always handed in by the caller.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,14 @@ double Runden(double x, int k);
 // The report's number form: a blank or a minus sign, the value as TextLokal writes it, a blank.
 std::string ZahlBericht(float wert, char dezimal);
 
+// Room for any value in the report's number form ("-1.234568e+38 " and more).
+using Zahlpuffer = std::array<char, 32>;
+
+// The same form written into the caller's buffer, for sinks that write many numbers: the text
+// stays valid as long as the buffer does.
+std::string_view ZahlBericht(float wert, char dezimal, Zahlpuffer& puffer);
+
 // The project file's number form: a point as decimal separator, at most seven significant digits.
 std::string ZahlDatei(float wert);
+// The same form written into the caller's buffer.
+std::string_view ZahlDatei(float wert, Zahlpuffer& puffer);

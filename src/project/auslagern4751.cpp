@@ -19,6 +19,14 @@ namespace {
 // Builds the lines and keeps the first reason why they would not read back as written.
 class Schreiber {
  public:
+  Schreiber() {
+    // A closed plant's block has sixteen lines, an open plant's seventeen; the text report that
+    // follows in the same vector grows it once. Kept below a kilobyte, where the allocator would
+    // first tidy up its small free blocks.
+    zeilen_.reserve(kZeilenVorab);
+    zeile_.reserve(kBreiteVorab);
+  }
+
   void rohzeile(const std::string& text, int persDatIndex) {
     if (text.find_first_of("\r\n") != std::string::npos) {
       fehlt("Projekttext " + std::to_string(persDatIndex) +
@@ -31,7 +39,8 @@ class Schreiber {
     if (!std::isfinite(wert)) {
       fehlt(std::string("Der Wert von ") + feld + " ist keine endliche Zahl.");
     }
-    feld_(ZahlDatei(wert));
+    Zahlpuffer puffer;
+    feld_(ZahlDatei(wert, puffer));
   }
 
   void text(const std::string& wert, const char* feld) {
@@ -39,14 +48,18 @@ class Schreiber {
       fehlt(std::string("Der Text von ") + feld +
             " enthält ein Anführungszeichen oder einen Zeilenumbruch.");
     }
-    feld_("\"" + wert + "\"");
+    komma_();
+    zeile_ += '"';
+    zeile_ += wert;
+    zeile_ += '"';
   }
 
   // A field without any content: the line then ends in a comma.
-  void leer() { feld_(""); }
+  void leer() { feld_({}); }
 
   void zeilenende() {
-    zeilen_.push_back(std::move(zeile_));
+    // The line buffer keeps its room; the finished line is copied out at its own length.
+    zeilen_.emplace_back(zeile_);
     zeile_.clear();
     erstesFeld_ = true;
   }
@@ -61,10 +74,17 @@ class Schreiber {
   }
 
  private:
-  void feld_(const std::string& inhalt) {
+  static constexpr std::size_t kZeilenVorab = 24;
+  static constexpr std::size_t kBreiteVorab = 128;
+
+  void komma_() {
     if (!erstesFeld_) zeile_ += ',';
-    zeile_ += inhalt;
     erstesFeld_ = false;
+  }
+
+  void feld_(std::string_view inhalt) {
+    komma_();
+    zeile_ += inhalt;
   }
 
   std::vector<std::string> zeilen_;

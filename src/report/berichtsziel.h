@@ -20,7 +20,10 @@ class Berichtsziel {
   virtual void zeilenende() = 0;
 
   // A value in the report's number form.
-  void zahl(float wert) { text(ZahlBericht(wert, dezimal_)); }
+  void zahl(float wert) {
+    Zahlpuffer puffer;
+    text(ZahlBericht(wert, dezimal_, puffer));
+  }
 
   char dezimal() const { return dezimal_; }
 

@@ -1,11 +1,18 @@
 #include "report/speicheransicht4751.h"
 
+#include <iterator>
+
 #include "report/berichtsrumpf.h"
 #include "report/textziel.h"
 
 void BerichtSchreiben(const Anlagendaten& daten, char dezimal, std::vector<std::string>& zeilen) {
   Textziel ziel(dezimal);
   Berichtsrumpf(ziel, daten, TextOptionen());
-  std::vector<std::string> bericht = ziel.zeilen();
-  zeilen.insert(zeilen.end(), bericht.begin(), bericht.end());
+  std::vector<std::string> bericht = ziel.nimmZeilen();
+  if (zeilen.empty()) {
+    zeilen = std::move(bericht);
+    return;
+  }
+  zeilen.insert(zeilen.end(), std::make_move_iterator(bericht.begin()),
+                std::make_move_iterator(bericht.end()));
 }

@@ -4,6 +4,21 @@
 
 #include "report/spaltenregel.h"
 
+namespace {
+
+// Room for the report's lines: the body has 25 to 30 lines for one case, none wider than 80
+// characters; two cases grow it once. Kept below a kilobyte, where the allocator would first
+// tidy up its small free blocks.
+constexpr std::size_t kZeilenVorab = 28;
+constexpr std::size_t kBreiteVorab = 96;
+
+}  // namespace
+
+Textziel::Textziel(char dezimal) : Berichtsziel(dezimal) {
+  fertig_.reserve(kZeilenVorab);
+  zeile_.reserve(kBreiteVorab);
+}
+
 void Textziel::spalte(int n) {
   Spaltenschritt schritt = SpaltenSchritt(spalte_, n);
   if (schritt.zeilenende) zeilenende();
@@ -17,7 +32,7 @@ void Textziel::text(std::string_view utf8) {
 }
 
 void Textziel::zeilenende() {
-  fertig_.push_back(std::move(zeile_));
+  fertig_.emplace_back(zeile_);
   zeile_.clear();
   spalte_ = 1;
 }
@@ -25,5 +40,13 @@ void Textziel::zeilenende() {
 std::vector<std::string> Textziel::zeilen() const {
   std::vector<std::string> alle = fertig_;
   if (!zeile_.empty()) alle.push_back(zeile_);
+  return alle;
+}
+
+std::vector<std::string> Textziel::nimmZeilen() {
+  if (!zeile_.empty()) zeilenende();
+  std::vector<std::string> alle = std::move(fertig_);
+  fertig_.clear();
+  spalte_ = 1;
   return alle;
 }

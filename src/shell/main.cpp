@@ -10,7 +10,9 @@
 #include "common/dialoge.h"
 #include "shell/anwendung.h"
 #include "shell/befehlszeile.h"
+#include "shell/form1.h"
 #include "shell/sprache.h"
+#include "shell/startmessung.h"
 
 int main(int argc, char* argv[]) {
   // Help, version and the PDF of a project need no screen: they work without a display too.
@@ -57,5 +59,7 @@ int main(int argc, char* argv[]) {
   QtDialoge dialoge;
   Anwendung anwendung(dialoge);
   anwendung.start(aufruf.datei);
+  // Start-up measurements end the run once the title page is on the screen.
+  if (BenchEndeVerlangt("titel")) new EndeNachErstemBild(*anwendung.titelseite());
   return programm.exec();
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "common/zahlen.h"
 
@@ -78,6 +82,50 @@ TEST(Zahlform, BerichtMitBlankOderMinus) {
   EXPECT_EQ(ZahlBericht(-1.0f, ','), "-1 ");
   EXPECT_EQ(ZahlBericht(0.0356f, ','), " 0,0356 ");
   EXPECT_EQ(ZahlBericht(10000.0f, ','), " 10000 ");
+}
+
+// Seven significant digits are rounded to the nearest, a tie to the even digit; past 10^7 and
+// below 10^-4 the general form writes an exponent.
+TEST(Zahlform, SiebenStellenGerundetUndGrenzen) {
+  struct Fall {
+    float wert;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {1234567.5f, "1234568"},          {1234568.5f, "1234568"},
+      {9999999.0f, "9999999"},          {10000005.0f, "1e+07"},
+      {12345678.0f, "1,234568e+07"},    {0.0001f, "0,0001"},
+      {0.00012345678f, "0,0001234568"}, {0.00001f, "1e-05"},
+      {0.09999999f, "0,09999999"},      {100.0f, "100"},
+      {1000000.0f, "1000000"},          {0.5f, "0,5"},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(TextLokal(fall.wert, ','), fall.text) << fall.text;
+    EXPECT_EQ(ZahlBericht(-fall.wert, ','), std::string("-") + fall.text + " ") << fall.text;
+  }
+}
+
+// The written form is the general conversion with seven significant digits, for a spread of
+// values over the whole range of a float.
+TEST(Zahlform, WieDieAllgemeineUmwandlung) {
+  for (std::uint64_t bits = 0; bits < 0x7F800000u; bits += 9973) {
+    const auto roh = static_cast<std::uint32_t>(bits);
+    float wert;
+    std::memcpy(&wert, &roh, sizeof wert);
+    char puffer[64];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, static_cast<double>(wert),
+                                        std::chars_format::general, 7);
+    ASSERT_EQ(fehler, std::errc());
+    ASSERT_EQ(ZahlDatei(wert), std::string(puffer, ende)) << roh;
+  }
+}
+
+TEST(ZahlLokal, VieleZiffern) {
+  EXPECT_DOUBLE_EQ(*ZahlLokal("12345678901234567890", ','), 12345678901234567890.0);
+  EXPECT_DOUBLE_EQ(*ZahlLokal(",12345678901234567890", ','), 0.12345678901234567890);
+  EXPECT_DOUBLE_EQ(*ZahlLokal("-0000000000000000000002,5", ','), -2.5);
+  EXPECT_EQ(ZahlLokal(std::string(400, '9'), ','), std::nullopt);
+  EXPECT_DOUBLE_EQ(ZahlPunkt("12345678901234567890.5x"), 12345678901234567890.0);
 }
 
 TEST(Zahlform, DateiImmerMitPunkt) {

@@ -1,0 +1,130 @@
+// The core chain per plant, stage by stage, as the input form and the project file run it for
+// the example plant: the check chain, the vessel calculation, the "Weiter" calculation, the report
+// text and the data block, then all of them on a fresh record.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/eingabepruefung.h"
+#include "calc/ergebnisweg.h"
+#include "project/auslagern4751.h"
+#include "report/speicheransicht4751.h"
+
+namespace {
+
+constexpr char kDezimal = ',';
+constexpr const char* kKatalog = "140";
+
+// The example plant as typed on the input form: 100 kW, 10 m, 90 degrees, 70/50, all radiators.
+Eingabetexte Beispieltexte() {
+  Eingabetexte t;
+  t[Eingabefeld::Leistung] = "100";
+  t[Eingabefeld::Hoehe] = "10";
+  t[Eingabefeld::HoechstTemperatur] = "90";
+  t[Eingabefeld::Vorlauf] = "70";
+  t[Eingabefeld::Ruecklauf] = "50";
+  t[Eingabefeld::Radiator] = "100";
+  return t;
+}
+
+PersDat Beispielprojekt() {
+  return {"",        "00042",       "Meier",        "12.03.2024",
+          "Schulz",  "Anna",        "Hauptstr. 5",  "12345 Berlin",
+          "030 123", "Baustraße 1", "12345 Berlin", "030 456"};
+}
+
+// The record and texts before each stage, worked out once.
+struct Stufen {
+  Eingabetexte texte = Beispieltexte();
+  Anlagendaten vorPruefung;
+  Anlagendaten vorGefaess;
+  Anlagendaten vorWeiter;
+  Anlagendaten fertig;
+
+  Stufen() {
+    Anlagendaten d;
+    vorPruefung = d;
+    PruefeEingaben(d, texte, kDezimal);
+    vorGefaess = d;
+    RechneGefaess(d, texte, kDezimal);
+    vorWeiter = d;
+    BerechneErgebnisweg(d, kKatalog, kDezimal);
+    fertig = d;
+  }
+};
+
+const Stufen& Vorbereitet() {
+  static const Stufen stufen;
+  return stufen;
+}
+
+// Each stage works on a copy of its input record, so the copy is part of every figure.
+void Pruefkette(benchmark::State& state) {
+  const Stufen& s = Vorbereitet();
+  const Eingabetexte roh = Beispieltexte();
+  for (auto _ : state) {
+    Anlagendaten d = s.vorPruefung;
+    Eingabetexte texte = roh;
+    benchmark::DoNotOptimize(PruefeEingaben(d, texte, kDezimal));
+  }
+}
+BENCHMARK(Pruefkette);
+
+void Gefaess(benchmark::State& state) {
+  const Stufen& s = Vorbereitet();
+  for (auto _ : state) {
+    Anlagendaten d = s.vorGefaess;
+    benchmark::DoNotOptimize(RechneGefaess(d, s.texte, kDezimal));
+  }
+}
+BENCHMARK(Gefaess);
+
+void Weiter(benchmark::State& state) {
+  const Stufen& s = Vorbereitet();
+  for (auto _ : state) {
+    Anlagendaten d = s.vorWeiter;
+    benchmark::DoNotOptimize(BerechneErgebnisweg(d, kKatalog, kDezimal));
+  }
+}
+BENCHMARK(Weiter);
+
+void Berichtstext(benchmark::State& state) {
+  const Stufen& s = Vorbereitet();
+  for (auto _ : state) {
+    std::vector<std::string> zeilen;
+    BerichtSchreiben(s.fertig, kDezimal, zeilen);
+    benchmark::DoNotOptimize(zeilen.data());
+  }
+}
+BENCHMARK(Berichtstext);
+
+void Datenblock(benchmark::State& state) {
+  const Stufen& s = Vorbereitet();
+  const PersDat projekt = Beispielprojekt();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SchreibeDatenblock(s.fertig, projekt));
+  }
+}
+BENCHMARK(Datenblock);
+
+void GanzeKette(benchmark::State& state) {
+  const Eingabetexte roh = Beispieltexte();
+  const PersDat projekt = Beispielprojekt();
+  for (auto _ : state) {
+    Anlagendaten d;
+    Eingabetexte texte = roh;
+    benchmark::DoNotOptimize(PruefeEingaben(d, texte, kDezimal));
+    benchmark::DoNotOptimize(RechneGefaess(d, texte, kDezimal));
+    benchmark::DoNotOptimize(BerechneErgebnisweg(d, kKatalog, kDezimal));
+    std::vector<std::string> zeilen;
+    BerichtSchreiben(d, kDezimal, zeilen);
+    benchmark::DoNotOptimize(zeilen.data());
+    benchmark::DoNotOptimize(SchreibeDatenblock(d, projekt));
+  }
+}
+BENCHMARK(GanzeKette);
+
+}  // namespace
+
+BENCHMARK_MAIN();

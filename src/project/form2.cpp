@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,8 +207,8 @@ bool Form2::LadeProjekt(const QString& dateiname) {
     fehler = ProjektdateiLaden(dateiname, daten_, persDat_, text);
   }
   if (!fehler.ok()) {
-    const QString grund =
-        QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(dateiname), fehler.grund);
+    const QString grund = QStringLiteral("%1\n%2").arg(
+        QDir::toNativeSeparators(QFileInfo(dateiname).absoluteFilePath()), fehler.grund);
     dialoge_.meldung(this,
                      fehler.zuGross ? QStringLiteral("Die angegebene Datei ist zu gross.")
                                     : QStringLiteral("Die Datei kann nicht geladen werden."),

@@ -350,7 +350,7 @@ void Schriftfeld(Zeichner& z) {
 QImage Titelbild(qreal pixelfaktor) {
   if (pixelfaktor < 1.0) pixelfaktor = 1.0;
   QImage bild(qRound(kTitelbildBreite * pixelfaktor), qRound(kTitelbildHoehe * pixelfaktor),
-              QImage::Format_ARGB32_Premultiplied);
+              QImage::Format_RGB32);
   bild.setDevicePixelRatio(pixelfaktor);
   QPainter p(&bild);
   p.setRenderHint(QPainter::Antialiasing);

@@ -171,6 +171,13 @@ QString Lesbar(const QString& text) {
   return aus.size() > 120 ? aus.left(120) + QStringLiteral("…(%1)").arg(text.size()) : aus;
 }
 
+bool IstBildschirm(const QWidget* fenster) {
+  return qobject_cast<const Form1*>(fenster) || qobject_cast<const frmAnzeigeLesen*>(fenster) ||
+         qobject_cast<const Form2*>(fenster) || qobject_cast<const frmVarneko*>(fenster) ||
+         qobject_cast<const frmAnzeigeTafel*>(fenster) ||
+         qobject_cast<const frmAnzeigeText*>(fenster);
+}
+
 // Ctrl+E ends the program on every screen that has a menu.
 bool Beendet(const QKeySequence& kuerzel) { return kuerzel == QKeySequence(Qt::CTRL | Qt::Key_E); }
 
@@ -531,6 +538,12 @@ class Affe {
       // Every screen the program loaded is gone, the hidden ones included.
       for (const QPointer<QWidget>& form : geladen_) {
         if (form) return QStringLiteral("beendet, aber %1 ist noch geladen").arg(Name(form));
+      }
+      // Nor any screen the program made without showing it yet.
+      for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (IstBildschirm(fenster)) {
+          return QStringLiteral("beendet, aber %1 ist noch da").arg(Name(fenster));
+        }
       }
       if (!offeneFenster().isEmpty()) {
         return QStringLiteral("beendet, aber %1 ist noch offen").arg(Name(offeneFenster()[0]));

@@ -647,6 +647,14 @@ void AffeTest::affe() {
     gesehen.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
   }
   qInfo("Affe: nach den Ereignissen sichtbar: %s", qPrintable(gesehen.join(", ")));
+  // A monkey that no longer gets past a screen would go on passing without testing what lies
+  // beyond; a few thousand events reach every screen many times over.
+  if (ereignisse >= 2000) {
+    for (const char* name :
+         {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel", "frmAnzeigeText"}) {
+      QVERIFY2(affe.gesehen().value(QLatin1String(name)) > 0, name);
+    }
+  }
 }
 
 QTEST_MAIN(AffeTest)

@@ -10,8 +10,8 @@ class QWidget;
 
 class NachErstemBild : public QObject {
  public:
-  // Belongs to `fenster` and goes with it, unless it has been painted by then. The work is
-  // dropped when `kontext` is gone before it is due.
+  // Belongs to `fenster`: a window that goes before it is painted takes the work with it. Once
+  // the window is painted, the work belongs to `kontext` and is dropped if that goes first.
   NachErstemBild(QWidget& fenster, QObject* kontext, std::function<void()> arbeit);
 
  protected:

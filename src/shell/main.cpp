@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
-#include <QSize>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdio>

@@ -244,7 +244,8 @@ int Latenz(int runden) {
                               [&] { Klicke(static_cast<QWidget*>(a->ergebnis()), "cmdZurueck"); });
     if (msZurueck < 0) Abbruch("Zurück: keine Eingabe gemalt");
     Ruhe();
-    // The result page was unloaded by "Zurück" and is built anew, as for the engineer.
+    // The result page was unloaded by "Zurück"; the next one has never been shown, as for the
+    // engineer.
     double msWeiter = Weiter(*a, w, QStringLiteral("140"));
     if (runde >= kAufwaermen) {
       rechnen.ms.push_back(msRechnen);

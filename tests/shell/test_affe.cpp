@@ -250,7 +250,7 @@ class Affe {
   }
 
   // A file name for the next file dialog: a project file, one saved before, one that is missing,
-  // one in a missing folder, the folder itself, or a name without an extension.
+  // one in a missing folder, a folder, or a name without an extension.
   QString dateiname(const QString& endung) {
     switch (zahl(6)) {
       case 0:
@@ -258,7 +258,9 @@ class Affe {
       case 1:
         return QDir(ordner_).filePath(QStringLiteral("fehlt/nicht-da.%1").arg(endung));
       case 2:
-        return zahl(4) == 0 ? ordner_ : QDir(ordner_).filePath(QStringLiteral("ohne-endung"));
+        // A folder inside the temporary one: a PDF named after it lands beside it, still inside.
+        return QDir(ordner_).filePath(zahl(4) == 0 ? QStringLiteral("ordner")
+                                                   : QStringLiteral("ohne-endung"));
       case 3:
         if (!gespeichert_.isEmpty()) return eins(gespeichert_);
         [[fallthrough]];
@@ -619,6 +621,7 @@ void AffeTest::affe() {
     projekte.append(ziel);
   }
   QVERIFY(!projekte.isEmpty());
+  QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("ordner")));
 
   Affe affe(saat, ordner.path(), projekte);
   gProtokoll = &affe.protokoll();

@@ -5,7 +5,12 @@
 //   bench_tafel stufen        the same, printing the memory after every step (Linux)
 //   bench_tafel latenz [N]    N rounds (default 100) of "Rechnen", "Weiter" and "Zurück", each
 //                             timed from the click until its screen is painted
+//   bench_tafel dateien [N]   N rounds (default 100) of "Speichern unter" and "Als PDF speichern…"
+//                             on the result page, each timed until the command returns, and of
+//                             "Laden" on the project sheet until the text viewer is painted; the
+//                             file dialogs answer names in a temporary folder
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +28,7 @@
 #include <vector>
 
 #include "calc/frmvarneko.h"
+#include "project/form2.h"
 #include "report/frmanzeigetafel.h"
 #include "shell/anwendung.h"
 #include "support/dialogeattrappe.h"
@@ -129,6 +136,21 @@ void Klicke(QWidget* fenster, const char* name) {
   QCoreApplication::sendEvent(knopf, &los);
 }
 
+// A menu command of the window, which must be there and enabled.
+QAction* Befehl(QWidget* fenster, const char* name) {
+  auto* befehl = fenster ? fenster->findChild<QAction*>(QString::fromUtf8(name)) : nullptr;
+  if (!befehl || !befehl->isEnabled()) Abbruch(name);
+  return befehl;
+}
+
+// The time a command takes until it returns, in milliseconds.
+double Dauer(const std::function<void()>& befehl) {
+  QElapsedTimer uhr;
+  uhr.start();
+  befehl();
+  return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
 // The example plant on the input form, and "Rechnen".
 void Beispielanlage(Anwendung& a, Malwaechter& w, double* rechnen = nullptr) {
   QWidget* eingabe = static_cast<QWidget*>(a.eingabe());
@@ -222,7 +244,8 @@ int Latenz(int runden) {
                               [&] { Klicke(static_cast<QWidget*>(a->ergebnis()), "cmdZurueck"); });
     if (msZurueck < 0) Abbruch("Zurück: keine Eingabe gemalt");
     Ruhe();
-    // The result page was unloaded by "Zurück" and is built anew, as for the engineer.
+    // The result page was unloaded by "Zurück"; the next one has never been shown, as for the
+    // engineer.
     double msWeiter = Weiter(*a, w, QStringLiteral("140"));
     if (runde >= kAufwaermen) {
       rechnen.ms.push_back(msRechnen);
@@ -239,6 +262,71 @@ int Latenz(int runden) {
   return 0;
 }
 
+int Dateien(int runden) {
+  constexpr int kAufwaermen = 5;
+  QTemporaryDir ordner;
+  if (!ordner.isValid()) Abbruch("kein temporärer Ordner");
+  DialogeAttrappe dialoge;
+  Malwaechter w;
+  Reihe speichern{"Speichern", {}}, pdf{"PDF", {}}, laden{"Laden", {}};
+  auto ohneMeldung = [&](const char* was) {
+    if (!dialoge.meldungen.isEmpty()) Abbruch(was);
+  };
+
+  {
+    // 125 litres fail the vessel check, so the page offers "Zurück"; each round saves from a
+    // fresh page, as "Speichern unter" serves once per showing.
+    Anwendung a(dialoge);
+    if (w.miss(QStringLiteral("frmVarneko"), [&] { a.zeigeEingabe(); }) < 0) Abbruch("Eingabe");
+    Ruhe();
+    Beispielanlage(a, w);
+    for (int runde = 0; runde < kAufwaermen + runden; ++runde) {
+      Weiter(a, w, QStringLiteral("125"));
+      dialoge.meldungen.clear();
+      Ruhe();
+      QWidget* tafel = a.ergebnis();
+      dialoge.antworten = {ordner.filePath(QStringLiteral("projekt-%1.TXT").arg(runde))};
+      const double msSpeichern = Dauer([&] { Befehl(tafel, "mnuItemSave")->trigger(); });
+      ohneMeldung("Speichern: Meldung");
+      dialoge.antworten = {ordner.filePath(QStringLiteral("bericht-%1.pdf").arg(runde))};
+      const double msPdf = Dauer([&] { Befehl(tafel, "mnuItemPdf")->trigger(); });
+      ohneMeldung("PDF: Meldung");
+      Ruhe();
+      if (w.miss(QStringLiteral("frmVarneko"), [&] { Klicke(tafel, "cmdZurueck"); }) < 0) {
+        Abbruch("Zurück: keine Eingabe gemalt");
+      }
+      Ruhe();
+      if (runde >= kAufwaermen) {
+        speichern.ms.push_back(msSpeichern);
+        pdf.ms.push_back(msPdf);
+      }
+    }
+  }
+  Ruhe();
+
+  // "Laden" serves once per project sheet: a new program for every round, loading the project
+  // saved first.
+  const QString projekt = ordner.filePath(QStringLiteral("projekt-0.TXT"));
+  for (int runde = 0; runde < kAufwaermen + runden; ++runde) {
+    auto a = std::make_unique<Anwendung>(dialoge);
+    a->start();
+    if (w.miss(QStringLiteral("Form2"), [&] { a->Titelblatt(); }) < 0) Abbruch("Projektblatt");
+    Ruhe();
+    dialoge.antworten = {projekt};
+    QAction* befehl = Befehl(a->projektblatt(), "mnuItemOpen");
+    const double ms = w.miss(QStringLiteral("frmAnzeigeText"), [&] { befehl->trigger(); });
+    if (ms < 0) Abbruch("Laden: keine Textanzeige gemalt");
+    ohneMeldung("Laden: Meldung");
+    if (runde >= kAufwaermen) laden.ms.push_back(ms);
+    a.reset();
+    Ruhe();
+  }
+  Drucke(speichern);
+  Drucke(laden);
+  Drucke(pdf);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -251,6 +339,11 @@ int main(int argc, char* argv[]) {
     const int runden = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 100;
     return Latenz(runden);
   }
-  std::fprintf(stderr, "Aufruf: bench_tafel ergebnis | stufen | latenz [Runden]\n");
+  if (art == QLatin1String("dateien")) {
+    const int runden = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 100;
+    return Dateien(runden);
+  }
+  std::fprintf(stderr,
+               "Aufruf: bench_tafel ergebnis | stufen | latenz [Runden] | dateien [Runden]\n");
   return 2;
 }

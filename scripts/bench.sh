@@ -4,7 +4,8 @@
 # Start-up and memory are compared with a bare Qt Widgets program built by the same CMake, both
 # offscreen and, when xvfb-run is there, on a virtual X display.
 #   BENCH_LAEUFE    counted start-ups of each program (default 20, after 3 not counted)
-#   BENCH_RUNDEN    rounds of the button latencies (default 100, after 5 not counted)
+#   BENCH_RUNDEN    rounds of the button latencies and of saving, loading and PDF export (default
+#                   100, after 5 not counted)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Fractions in the measurements are written with a point, whatever the user's locale.
@@ -47,7 +48,7 @@ spitze_kb() {
 # The measurements on the current display platform, one result per line:
 #   start MEDIAN_MS_VARNEKO MEDIAN_MS_LEER
 #   speicher MEDIAN_KB_VARNEKO MEDIAN_KB_LEER
-#   NAME MEDIAN_MS P10_MS P90_MS RUNDEN       (Rechnen, Weiter, Zurück)
+#   NAME MEDIAN_MS P10_MS P90_MS RUNDEN       (Rechnen, Weiter, Zurück, Speichern, Laden, PDF)
 messen() {
   local programm="$bau/src/varneko" leer="$bau/bench/bench_leer" tafel="$bau/bench/bench_tafel"
   local a=() b=() i
@@ -72,6 +73,7 @@ messen() {
   echo "speicher $(printf '%s\n' "${a[@]}" | median) $(printf '%s\n' "${b[@]}" | median)"
 
   "$tafel" latenz "$runden" 2>/dev/null || fehler "bench_tafel latenz endete mit einem Fehler"
+  "$tafel" dateien "$runden" 2>/dev/null || fehler "bench_tafel dateien endete mit einem Fehler"
 }
 
 if [ "${1:-}" = "--messen" ]; then
@@ -123,7 +125,7 @@ verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f×", a / b }'; }
 prozessor=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
 echo
 echo "Release build, $(nproc 2>/dev/null || echo ?) cores, ${prozessor:-unknown CPU};" \
-     "start-up ${laeufe} runs each, memory 5 runs each, buttons ${runden} rounds," \
+     "start-up ${laeufe} runs each, memory 5 runs each, buttons and files ${runden} rounds," \
      "core chain 3 processes of 5 repetitions (medians, CPU time)."
 echo
 echo "| Measure | Display | Varneko | Bare Qt program | Ratio | Target |"
@@ -151,8 +153,17 @@ for knopf in Rechnen Weiter Zurück; do
       "$ziel"
   done
 done
-for zeile in "Saving a project" "Loading a project into the viewer" "PDF export"; do
-  echo "| $zeile | | noch nicht gebaut | | | ≤ 20 ms median |"
+for befehl in Speichern Laden PDF; do
+  case $befehl in
+    Speichern) was='"Speichern unter" on the result page until written' ;;
+    Laden) was='"Laden" until the text viewer is painted' ;;
+    PDF) was='"Als PDF speichern…" on the result page until written' ;;
+  esac
+  for p in "${plattformen[@]}"; do
+    read -r med p10 p90 _ <<<"${wert[$p,$befehl]}"
+    printf '| %s | %s | %.2f ms (p10–p90 %.2f–%.2f) | | | ≤ 20 ms median |\n' "$was" "$p" "$med" \
+      "$p10" "$p90"
+  done
 done
 echo "| Core: check chain (PruefeEingaben) | – | $(kette_us Pruefkette) µs | | | |"
 echo "| Core: vessel calculation (RechneGefaess) | – | $(kette_us Gefaess) µs | | | |"

@@ -40,9 +40,17 @@ inline QFont Schrift(const QString& familie, qreal punkte, bool fett = false) {
     schrift.setStyleHint(QFont::SansSerif);
     // The old bitmap face has no metric twin; the general fallback face runs much wider and would
     // not fit the captions into their boxes, Arial comes closest. A fallback in the list must be
-    // a face that is really there, not a name the font configuration maps to one.
+    // a face that is really there, not a name the font configuration maps to one. It is looked up
+    // as Arial is used on the screens and at the size first asked for, so that the lookup loads
+    // no face that no screen shows.
     if (familie == QLatin1String("MS Sans Serif")) {
-      static const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+      static const QString arial = [&] {
+        QFont ersatz(QStringLiteral("Arial"));
+        ersatz.setStyleHint(QFont::SansSerif);
+        ersatz.setPointSizeF(punkte);
+        ersatz.setBold(fett);
+        return QFontInfo(ersatz).family();
+      }();
       familien.append(arial);
     }
   }

@@ -50,6 +50,36 @@ class Seite : public QWidget {
   const QImage& bild_;
 };
 
+// The report is black text on white. Where the font's edges are drawn in shades of grey, one
+// byte a pixel holds every shade of the drawing, a quarter of an RGB image, and gives the same
+// pixels; where the font configuration asks for coloured sub-pixel edges, the page keeps colour.
+QImage::Format Seitenformat(const QFont& schrift, qreal verhaeltnis) {
+  static qreal geprueft = 0;
+  static QImage::Format format = QImage::Format_RGB32;
+  if (verhaeltnis == geprueft) return format;
+  QImage probe(QSize(48, 24) * verhaeltnis, QImage::Format_RGB32);
+  probe.setDevicePixelRatio(verhaeltnis);
+  probe.fill(Qt::white);
+  {
+    QPainter maler(&probe);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QPointF(1, 18), QStringLiteral("Wä/g°"));
+  }
+  format = QImage::Format_Grayscale8;
+  for (int y = 0; y < probe.height() && format != QImage::Format_RGB32; ++y) {
+    const auto* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < probe.width(); ++x) {
+      if (qRed(zeile[x]) != qGreen(zeile[x]) || qGreen(zeile[x]) != qBlue(zeile[x])) {
+        format = QImage::Format_RGB32;
+        break;
+      }
+    }
+  }
+  geprueft = verhaeltnis;
+  return format;
+}
+
 }  // namespace
 
 frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persDat,
@@ -76,14 +106,16 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Anlagendaten& daten, const PersDat& persD
   Hintergrund(*picSeite_, Qt::white);
 
   // A blank white page of the design size; the report is drawn into it, never into the widget.
+  const QFont seitenschrift = Schrift(QStringLiteral("Courier New"), 9.75);
   const qreal verhaeltnis = devicePixelRatioF();
-  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis, QImage::Format_RGB32);
+  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis,
+                 Seitenformat(seitenschrift, verhaeltnis));
   bild_.setDevicePixelRatio(verhaeltnis);
   bild_.fill(Qt::white);
 
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
-  picAnsicht_->setFont(Schrift(QStringLiteral("Courier New"), 9.75));
+  picAnsicht_->setFont(seitenschrift);
   picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
 
   cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);

@@ -3,14 +3,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLocale>
+#include <QTimer>
 #include <utility>
 
 #include "calc/frmvarneko.h"
 #include "project/form2.h"
 #include "project/frmanzeigetext.h"
 #include "report/frmanzeigetafel.h"
+#include "shell/erstesbild.h"
 #include "shell/form1.h"
 #include "shell/frmanzeigelesen.h"
+
+namespace {
+
+// A hidden window keeps its native window and the buffer it was last drawn into, as large as the
+// window, as long as it lives. The widgets themselves, their texts and their state stay; showing
+// the window again creates a native window and a buffer anew. QWidget::destroy() is meant for a
+// widget's own class, so it is reached through a class derived for that purpose only.
+struct Fensterfreigabe : QWidget {
+  static void Freigeben(QWidget& fenster) { (fenster.*&Fensterfreigabe::destroy)(true, true); }
+};
+
+}  // namespace
 
 Anwendung::Anwendung(Dialoge& dialoge, QObject* parent) : QObject(parent), dialoge_(dialoge) {}
 
@@ -22,6 +36,7 @@ Anwendung::~Anwendung() {
   delete eingabe_;
   delete ergebnis_;
   delete textanzeige_;
+  delete vorrat_;
 }
 
 char Anwendung::dezimal() const {
@@ -99,7 +114,14 @@ void Anwendung::zeige(QWidget* form) {
   const QList<QWidget*> sichtbar = {titelseite_, projektblatt_, lesen_,
                                     eingabe_,    ergebnis_,     textanzeige_};
   for (QWidget* andere : sichtbar) {
-    if (andere && andere != form) andere->hide();
+    if (!andere || andere == form || andere->isHidden()) continue;
+    andere->hide();
+    // The screen may be left from one of its own handlers, whose window must outlive it; the
+    // window goes once control is back in the event loop, unless the screen is shown again or
+    // unloaded by then.
+    QTimer::singleShot(0, andere, [andere] {
+      if (andere->isHidden()) Fensterfreigabe::Freigeben(*andere);
+    });
   }
   form->showMaximized();
   form->activateWindow();
@@ -134,9 +156,28 @@ void Anwendung::zeigeProjektblatt() {
   zeigeBlatt();
 }
 
-void Anwendung::zeigeEingabe() { zeige(&lade(eingabe_)); }
+void Anwendung::zeigeEingabeformular(frmVarneko& eingabe) {
+  zeige(&eingabe);
+  new NachErstemBild(eingabe, this, [this] { baueVorrat(); });
+}
 
-frmAnzeigeTafel& Anwendung::ladeErgebnis() { return lade(ergebnis_); }
+void Anwendung::baueVorrat() {
+  if (beendet_ || vorrat_ || ergebnis_) return;
+  vorrat_ = neu(static_cast<frmAnzeigeTafel*>(nullptr));
+  vorrat_->installEventFilter(this);
+  // Its native window as well, which the window system takes a while to make.
+  vorrat_->winId();
+}
+
+void Anwendung::zeigeEingabe() { zeigeEingabeformular(lade(eingabe_)); }
+
+frmAnzeigeTafel& Anwendung::ladeErgebnis() {
+  if (!ergebnis_ && vorrat_) {
+    ergebnis_ = vorrat_;
+    vorrat_ = nullptr;
+  }
+  return lade(ergebnis_);
+}
 
 void Anwendung::zeigeErgebnis() { zeige(&ladeErgebnis()); }
 
@@ -150,7 +191,7 @@ void Anwendung::ergebnisAnzeigen(bool zurueckAnbieten) {
 void Anwendung::zurueckZurEingabe() {
   frmVarneko& eingabe = lade(eingabe_);
   entlade(ergebnis_);
-  zeige(&eingabe);
+  zeigeEingabeformular(eingabe);
   eingabe.zurueckVomErgebnis();
 }
 
@@ -169,6 +210,7 @@ void Anwendung::beenden() {
   entlade(eingabe_);
   entlade(ergebnis_);
   entlade(textanzeige_);
+  entlade(vorrat_);
   QCoreApplication::quit();
 }
 

@@ -53,7 +53,8 @@ class Anwendung : public QObject {
   void zeigeProjektblatt();
   // Project sheet left by "Weiter": technical input form.
   void zeigeEingabe();
-  // The result page, loaded (hidden) if it is not loaded yet.
+  // The result page, loaded (hidden) if it is not loaded yet: the page built ahead while the
+  // input form was shown, or else a new one. Either has never been shown.
   frmAnzeigeTafel& ladeErgebnis();
   // Input form hidden, result page shown.
   void zeigeErgebnis();
@@ -85,6 +86,9 @@ class Anwendung : public QObject {
   void entlade(QPointer<Form>& form);
   void zeige(QWidget* form);
   void zeigeBlatt();
+  // Shows the input form; once it is painted, the next result page is built ahead.
+  void zeigeEingabeformular(frmVarneko& eingabe);
+  void baueVorrat();
 
   Dialoge& dialoge_;
   Anlagendaten daten_;
@@ -98,4 +102,7 @@ class Anwendung : public QObject {
   QPointer<frmVarneko> eingabe_;
   QPointer<frmAnzeigeTafel> ergebnis_;
   QPointer<frmAnzeigeText> textanzeige_;
+  // The next result page, built while the engineer is busy with the input form, so that "Weiter"
+  // only has to show it; not a screen until then.
+  QPointer<frmAnzeigeTafel> vorrat_;
 };

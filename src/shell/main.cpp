@@ -1,8 +1,9 @@
 // Varneko: safety equipment of hot-water heating plants to DIN 4751 sheets 1 and 2.
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
-#include <QSize>
+#include <QPixmap>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdio>
@@ -10,9 +11,31 @@
 #include "common/dialoge.h"
 #include "shell/anwendung.h"
 #include "shell/befehlszeile.h"
+#include "shell/erstesbild.h"
 #include "shell/form1.h"
 #include "shell/sprache.h"
 #include "shell/startmessung.h"
+
+namespace {
+
+// The program's icon in the sizes desktops ask for. The format is named, so that Qt reads the
+// PNG files itself instead of loading every image plugin to find the one that reads them.
+QIcon Programmsymbol() {
+  QIcon symbol;
+  for (int seite : {48, 128, 256}) {
+    QImageReader datei(QStringLiteral(":/symbol/%1.png").arg(seite), "png");
+    symbol.addPixmap(QPixmap::fromImage(datei.read()));
+  }
+  return symbol;
+}
+
+// Platforms without a window system (offscreen, minimal) show no window icons.
+bool ZeigtFenstersymbole() {
+  const QString plattform = QGuiApplication::platformName();
+  return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Help, version and the PDF of a project need no screen: they work without a display too.
@@ -29,11 +52,6 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationDomain(QStringLiteral("varneko.de"));
   // Lets desktops match the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("de.varneko.Varneko"));
-  QIcon symbol;
-  for (int seite : {48, 128, 256}) {
-    symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(seite), QSize(seite, seite));
-  }
-  QApplication::setWindowIcon(symbol);
   QTranslator qtTexte;
   LadeQtUebersetzung(qtTexte, QLocale::system());
   // Screens are hidden and shown in turn; only "Beenden" or a window's close button ends the run.
@@ -59,6 +77,12 @@ int main(int argc, char* argv[]) {
   QtDialoge dialoge;
   Anwendung anwendung(dialoge);
   anwendung.start(aufruf.datei);
+  // Reading the icon's PNG files would hold the title page back by some milliseconds; every
+  // window gets the icon as soon as the title page is on the screen.
+  if (ZeigtFenstersymbole()) {
+    new NachErstemBild(*anwendung.titelseite(), &programm,
+                       [] { QApplication::setWindowIcon(Programmsymbol()); });
+  }
   // Start-up measurements end the run once the title page is on the screen.
   if (BenchEndeVerlangt("titel")) new EndeNachErstemBild(*anwendung.titelseite());
   return programm.exec();

@@ -349,8 +349,10 @@ void Schriftfeld(Zeichner& z) {
 
 QImage Titelbild(qreal pixelfaktor) {
   if (pixelfaktor < 1.0) pixelfaktor = 1.0;
+  // The picture covers itself with white first, so it needs no alpha channel; an opaque image
+  // becomes the title page's pixmap as it is, without a converted copy.
   QImage bild(qRound(kTitelbildBreite * pixelfaktor), qRound(kTitelbildHoehe * pixelfaktor),
-              QImage::Format_ARGB32_Premultiplied);
+              QImage::Format_RGB32);
   bild.setDevicePixelRatio(pixelfaktor);
   QPainter p(&bild);
   p.setRenderHint(QPainter::Antialiasing);

@@ -1,8 +1,11 @@
 // The screens as one program: exactly one of them visible after every transition, screens left
 // behind hidden or unloaded as the program expects, and a window's close button ending the run.
+#include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 
+#include "calc/eingabepruefung.h"
 #include "calc/frmvarneko.h"
 #include "project/form2.h"
 #include "report/frmanzeigetafel.h"
@@ -24,6 +27,22 @@ QList<QWidget*> Sichtbar(Anwendung& a) {
 }
 
 void Entsorgen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Every result page there is, shown or not.
+QList<frmAnzeigeTafel*> Ergebnisseiten() {
+  QList<frmAnzeigeTafel*> seiten;
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (auto* seite = qobject_cast<frmAnzeigeTafel*>(fenster)) seiten.append(seite);
+  }
+  return seiten;
+}
+
+// What the window's buffer holds, as the screen shows it, against the window drawn anew.
+bool PufferZeigtFenster(QWidget* fenster) {
+  const QImage puffer = fenster->screen()->grabWindow(fenster->winId()).toImage();
+  const QImage neu = fenster->grab().toImage();
+  return puffer.convertToFormat(QImage::Format_RGB32) == neu.convertToFormat(QImage::Format_RGB32);
+}
 
 // Brings the program to the named screen the way the user gets there.
 QWidget* Gehe(Anwendung& a, const QString& ziel) {
@@ -75,6 +94,68 @@ class AnwendungTest : public QObject {
     QVERIFY(tafel.isNull());
     QCOMPARE(a.eingabe(), eingabe.data());
     QCOMPARE(Sichtbar(a), QList<QWidget*>{a.eingabe()});
+  }
+
+  // A screen that is left keeps its widgets, their texts and its state, but gives up its native
+  // window and the buffer it was drawn into; shown again, it gets both back, drawn in full.
+  void verlasseneBildschirmeGebenIhrFensterFrei() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start();
+    a.Titelblatt();
+    Form2* blatt = a.projektblatt();
+    QVERIFY(QTest::qWaitForWindowExposed(blatt));
+    blatt->txtPersDat(2)->setText(QStringLiteral("Jürgens"));
+    a.zeigeEingabe();
+    frmVarneko* eingabe = a.eingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+    QTRY_VERIFY(!blatt->windowHandle());
+    QVERIFY(eingabe->windowHandle());
+    QCOMPARE(blatt->txtPersDat(2)->text(), QStringLiteral("Jürgens"));
+
+    QLineEdit* leistung = eingabe->feld(Eingabefeld::Leistung);
+    leistung->setText(QStringLiteral("100"));
+    eingabe->feld(Eingabefeld::Hoehe)->setFocus();
+    a.zeigeErgebnis();
+    QVERIFY(QTest::qWaitForWindowExposed(a.ergebnis()));
+    QTRY_VERIFY(!eingabe->windowHandle());
+
+    a.zurueckZurEingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{eingabe});
+    QCOMPARE(leistung->text(), QStringLiteral("100"));
+    QTRY_COMPARE(QApplication::focusWidget(), eingabe->feld(Eingabefeld::Hoehe));
+    QTRY_VERIFY(PufferZeigtFenster(eingabe));
+  }
+
+  // The next result page is built while the input form is shown, hidden and never shown before;
+  // "Weiter" shows that one, "Zurück" unloads it and the next is built, and the end of the
+  // program takes the one built ahead with the screens.
+  void ergebnisseiteImVoraus() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeEingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(a.eingabe()));
+    QTRY_COMPARE(Ergebnisseiten().size(), 1);
+    QPointer<frmAnzeigeTafel> voraus = Ergebnisseiten().constFirst();
+    QVERIFY(voraus->isHidden());
+    QVERIFY(!a.ergebnis());
+
+    a.ergebnisAnzeigen(false);
+    QCOMPARE(a.ergebnis(), voraus.data());
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{voraus.data()});
+    a.zurueckZurEingabe();
+    Entsorgen();
+    QVERIFY(voraus.isNull());
+    QTRY_COMPARE(Ergebnisseiten().size(), 1);
+    QPointer<frmAnzeigeTafel> naechste = Ergebnisseiten().constFirst();
+    QVERIFY(naechste->isHidden());
+
+    a.eingabe()->close();
+    QVERIFY(a.beendet());
+    Entsorgen();
+    QVERIFY(naechste.isNull());
+    QVERIFY(Ergebnisseiten().isEmpty());
   }
 
   void schliessenBeendet_data() {

@@ -9,6 +9,7 @@
 
 #include "project/form2.h"
 #include "shell/anwendung.h"
+#include "shell/erstesbild.h"
 #include "shell/form1.h"
 #include "shell/frmanzeigelesen.h"
 #include "shell/titelbild.h"
@@ -30,6 +31,7 @@ class StartTest : public QObject {
   void leseText();
   void leseTextImKasten();
   void titelbild();
+  void arbeitNachErstemBild();
 };
 
 void StartTest::titelseiteFuehrtVonSelbstZumProjektblatt() {
@@ -161,6 +163,50 @@ void StartTest::titelbild() {
   const QImage scharf = Titelbild(2.0);
   QCOMPARE(scharf.size(), QSize(1168, 812));
   QCOMPARE(scharf.deviceIndependentSize(), QSizeF(584, 406));
+}
+
+// Work put off until a window is on the screen: not before its first paint, after it exactly
+// once, and not at all once the object it works for is gone.
+void StartTest::arbeitNachErstemBild() {
+  QWidget fenster;
+  QObject kontext;
+  int erledigt = 0;
+  bool gemaltVorher = false;
+  bool gemalt = false;
+  struct Maluhr : QObject {
+    bool* gemalt;
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+      if (ereignis->type() == QEvent::Paint) *gemalt = true;
+      return false;
+    }
+  } uhr;
+  uhr.gemalt = &gemalt;
+  fenster.installEventFilter(&uhr);
+  new NachErstemBild(fenster, &kontext, [&] {
+    gemaltVorher = gemalt;
+    ++erledigt;
+  });
+  QCoreApplication::processEvents();
+  QCOMPARE(erledigt, 0);
+
+  fenster.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+  QTRY_COMPARE(erledigt, 1);
+  QVERIFY(gemaltVorher);
+  fenster.repaint();
+  fenster.hide();
+  fenster.show();
+  QTest::qWait(50);
+  QCOMPARE(erledigt, 1);
+
+  QWidget zweites;
+  auto* verschwindet = new QObject;
+  new NachErstemBild(zweites, verschwindet, [&] { ++erledigt; });
+  zweites.show();
+  delete verschwindet;
+  QVERIFY(QTest::qWaitForWindowExposed(&zweites));
+  QTest::qWait(50);
+  QCOMPARE(erledigt, 1);
 }
 
 QTEST_MAIN(StartTest)

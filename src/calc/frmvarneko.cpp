@@ -96,10 +96,7 @@ frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWid
 }
 
 void frmVarneko::baueOberflaeche() {
-  QPalette farben = palette();
-  farben.setColor(QPalette::Window, Hintergrundfarbe());
-  setPalette(farben);
-  setAutoFillBackground(true);
+  Hintergrund(*this);
 
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("panel"));

@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
 
 constexpr int Twips(int twips) { return qRound(twips / 15.0); }
@@ -24,6 +26,14 @@ inline QColor BgrFarbe(quint32 bbggrr) {
 
 // The light cyan every screen stands on.
 inline QColor Hintergrundfarbe() { return BgrFarbe(0x00FFFF80u); }
+
+// Fills the widget's background with the colour, the screens' light cyan unless said otherwise.
+inline void Hintergrund(QWidget& widget, const QColor& farbe = Hintergrundfarbe()) {
+  QPalette farben = widget.palette();
+  farben.setColor(QPalette::Window, farbe);
+  widget.setPalette(farben);
+  widget.setAutoFillBackground(true);
+}
 
 // Every screen font is made here, so all screens fall back alike on a machine without a face.
 // The family keeps its own name and is tried first; the hint keeps the kind of face wherever

@@ -116,10 +116,7 @@ Form2::Form2(PersDat& persDat, Anlagendaten& daten, Dialoge& dialoge, QWidget* e
 
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Flaeche"));
-  QPalette farben = flaeche->palette();
-  farben.setColor(QPalette::Window, Hintergrundfarbe());
-  flaeche->setPalette(farben);
-  flaeche->setAutoFillBackground(true);
+  Hintergrund(*flaeche);
   setCentralWidget(flaeche);
 
   NeuesLabel(flaeche, "lblPersonDat", QStringLiteral("Bauherr/Auftraggeber"),

@@ -20,10 +20,7 @@ frmAnzeigeText::frmAnzeigeText(const Anlagendaten& daten, const PersDat& persDat
 
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("flaeche"));
-  QPalette farben = flaeche->palette();
-  farben.setColor(QPalette::Window, Hintergrundfarbe());
-  flaeche->setPalette(farben);
-  flaeche->setAutoFillBackground(true);
+  Hintergrund(*flaeche);
   setCentralWidget(flaeche);
 
   Kopfzeile(flaeche, "Kopf", QStringLiteral("ormeka-p"), 18, 0x00808000u,

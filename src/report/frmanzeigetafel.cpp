@@ -26,13 +26,6 @@ namespace {
 constexpr int kRand = 70;
 constexpr int kScrollBreite = Twips(285);
 
-void Hintergrund(QWidget& widget, const QColor& farbe) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, farbe);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
 // The white page: shows its image, which keeps the drawing however often the window is covered.
 class Seite : public QWidget {
  public:

@@ -81,10 +81,7 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   setObjectName(QStringLiteral("frmAnzeigeLesen"));
   setWindowTitle(QStringLiteral("Varneko"));
   resize(Twips(10410), Twips(8310));
-  QPalette farben = palette();
-  farben.setColor(QPalette::Window, Hintergrundfarbe());
-  setPalette(farben);
-  setAutoFillBackground(true);
+  Hintergrund(*this);
 
   Kopfzeile(this, "Kopf", QStringLiteral("ormeka-p"), 18, 0x00808000u,
             TwipsRechteck(3090, 30, 2025, 375));

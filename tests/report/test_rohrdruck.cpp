@@ -166,6 +166,21 @@ constexpr int kKopfzeilen = 17;
 
 using Aenderung = std::function<void(Anlagendaten&)>;
 
+// The longest report: solid fuel and indirect heating, two case rows.
+Anlagendaten ZweiFaelle() {
+  Anlagendaten daten = BeispielAnlage();
+  daten.FesteBrennstoffe = "J";
+  daten.IndirekteBeheizung = "J";
+  return daten;
+}
+
+// A printer writing into the PDF file, laid out as the report prints.
+void AufPdf(QPrinter& drucker, const QString& datei) {
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(datei);
+  SeiteEinrichten(drucker);
+}
+
 }  // namespace
 
 class TestRohrdruck : public QObject {
@@ -344,14 +359,10 @@ class TestRohrdruck : public QObject {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString datei = ordner.filePath(QStringLiteral("a4.pdf"));
-    Anlagendaten daten = BeispielAnlage();
-    daten.FesteBrennstoffe = "J";
-    daten.IndirekteBeheizung = "J";
+    const Anlagendaten daten = ZweiFaelle();
     {
       QPrinter drucker(QPrinter::HighResolution);
-      drucker.setOutputFormat(QPrinter::PdfFormat);
-      drucker.setOutputFileName(datei);
-      SeiteEinrichten(drucker);
+      AufPdf(drucker, datei);
       QCOMPARE(drucker.pageLayout().pageSize().id(), QPageSize::A4);
       QCOMPARE(drucker.pageLayout().orientation(), QPageLayout::Portrait);
 
@@ -370,14 +381,10 @@ class TestRohrdruck : public QObject {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString datei = ordner.filePath(QStringLiteral("zwei.pdf"));
-    Anlagendaten daten = BeispielAnlage();
-    daten.FesteBrennstoffe = "J";
-    daten.IndirekteBeheizung = "J";
+    const Anlagendaten daten = ZweiFaelle();
     {
       QPrinter drucker(QPrinter::HighResolution);
-      drucker.setOutputFormat(QPrinter::PdfFormat);
-      drucker.setOutputFileName(datei);
-      SeiteEinrichten(drucker);
+      AufPdf(drucker, datei);
       QVERIFY(Seite1Druck(drucker, daten, kVoll, ','));
     }
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"zwei.pdf"});

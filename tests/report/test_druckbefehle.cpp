@@ -55,6 +55,20 @@ class TestDruckbefehle : public QObject {
     QVERIFY(persDat == persDat_);
   }
 
+  // No box when `meldung` is empty; otherwise exactly one warning titled "Varneko" whose text and
+  // reason below it read `meldung`, "%1" standing for the temporary folder.
+  void pruefeMeldung(QString meldung) {
+    if (meldung.isEmpty()) {
+      QCOMPARE(dialoge_->meldungen.size(), 0);
+      return;
+    }
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n') + dialoge_->meldungen.at(0).grund,
+             meldung.replace(QStringLiteral("%1"), ordner_->path()));
+    QCOMPARE(dialoge_->meldungen.at(0).titel, QStringLiteral("Varneko"));
+    QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Warning);
+  }
+
  private slots:
   void init() {
     ordner_ = new QTemporaryDir;
@@ -145,16 +159,7 @@ class TestDruckbefehle : public QObject {
     QCOMPARE(dialoge_->druckdialoge, 1);
     QCOMPARE(dialoge_->vorgabe.pageSize().id(), QPageSize::A4);
     QCOMPARE(dialoge_->vorgabe.orientation(), QPageLayout::Portrait);
-    if (meldung.isEmpty()) {
-      QCOMPARE(dialoge_->meldungen.size(), 0);
-    } else {
-      QCOMPARE(dialoge_->meldungen.size(), 1);
-      // The message, then the reason below it.
-      QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n') + dialoge_->meldungen.at(0).grund,
-               meldung.replace(QStringLiteral("%1"), ordner_->path()));
-      QCOMPARE(dialoge_->meldungen.at(0).titel, QStringLiteral("Varneko"));
-      QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Warning);
-    }
+    pruefeMeldung(meldung);
     QCOMPARE(dateien(), gedruckt ? QStringList{"bericht.pdf"} : QStringList{});
     if (gedruckt) QCOMPARE(Seitenzahl(pfad(ziel)), 1);
   }
@@ -203,16 +208,7 @@ class TestDruckbefehle : public QObject {
 
     QCOMPARE(dialoge_->dateiFilter, QStringList{"PDF (*.pdf)"});
     QCOMPARE(dialoge_->druckdialoge, 0);
-    if (meldung.isEmpty()) {
-      QCOMPARE(dialoge_->meldungen.size(), 0);
-    } else {
-      QCOMPARE(dialoge_->meldungen.size(), 1);
-      // The message, then the reason below it.
-      QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n') + dialoge_->meldungen.at(0).grund,
-               meldung.replace(QStringLiteral("%1"), ordner_->path()));
-      QCOMPARE(dialoge_->meldungen.at(0).titel, QStringLiteral("Varneko"));
-      QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Warning);
-    }
+    pruefeMeldung(meldung);
     QCOMPARE(dateien(), datei.isEmpty() ? QStringList{} : QStringList{datei});
     if (!datei.isEmpty()) QVERIFY(IstPdf(pfad(datei)));
   }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/eingabepruefung.h"
-#include "calc/ergebnisweg.h"
-#include "project/auslagern4751.h"
-#include "report/speicheransicht4751.h"
+#include "kern/bericht/speicheransicht4751.h"
+#include "kern/projekt/auslagern4751.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/ergebnisweg.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr char kDezimal = ',';
 constexpr const char* kKatalog = "140";
 
 // The example plant as typed on the input form: 100 kW, 10 m, 90 degrees, 70/50, all radiators.
-Eingabetexte Beispieltexte() {
+Eingabetexte Beispieleingaben() {
   Eingabetexte t;
   t[Eingabefeld::Leistung] = "100";
   t[Eingabefeld::Hoehe] = "10";
@@ -28,7 +28,7 @@ Eingabetexte Beispieltexte() {
   return t;
 }
 
-PersDat Beispielprojekt() {
+PersDat Beispieltexte() {
   return {"",        "00042",       "Meier",        "12.03.2024",
           "Schulz",  "Anna",        "Hauptstr. 5",  "12345 Berlin",
           "030 123", "Baustraße 1", "12345 Berlin", "030 456"};
@@ -36,7 +36,7 @@ PersDat Beispielprojekt() {
 
 // The record and texts before each stage, worked out once.
 struct Stufen {
-  Eingabetexte texte = Beispieltexte();
+  Eingabetexte texte = Beispieleingaben();
   Anlagendaten vorPruefung;
   Anlagendaten vorGefaess;
   Anlagendaten vorWeiter;
@@ -62,7 +62,7 @@ const Stufen& Vorbereitet() {
 // Each stage works on a copy of its input record, so the copy is part of every figure.
 void Pruefkette(benchmark::State& state) {
   const Stufen& s = Vorbereitet();
-  const Eingabetexte roh = Beispieltexte();
+  const Eingabetexte roh = Beispieleingaben();
   for (auto _ : state) {
     Anlagendaten d = s.vorPruefung;
     Eingabetexte texte = roh;
@@ -100,19 +100,19 @@ void Berichtstext(benchmark::State& state) {
 BENCHMARK(Berichtstext);
 
 void Datenblock(benchmark::State& state) {
-  const Stufen& s = Vorbereitet();
-  const PersDat projekt = Beispielprojekt();
+  const Projekt projekt{Beispieltexte(), Vorbereitet().fertig};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SchreibeDatenblock(s.fertig, projekt));
+    benchmark::DoNotOptimize(SchreibeDatenblock(projekt));
   }
 }
 BENCHMARK(Datenblock);
 
 void GanzeKette(benchmark::State& state) {
-  const Eingabetexte roh = Beispieltexte();
-  const PersDat projekt = Beispielprojekt();
+  const Eingabetexte roh = Beispieleingaben();
+  Projekt projekt{Beispieltexte(), {}};
+  Anlagendaten& d = projekt.daten;
   for (auto _ : state) {
-    Anlagendaten d;
+    d = Anlagendaten{};
     Eingabetexte texte = roh;
     benchmark::DoNotOptimize(PruefeEingaben(d, texte, kDezimal));
     benchmark::DoNotOptimize(RechneGefaess(d, texte, kDezimal));
@@ -120,7 +120,7 @@ void GanzeKette(benchmark::State& state) {
     std::vector<std::string> zeilen;
     BerichtSchreiben(d, kDezimal, zeilen);
     benchmark::DoNotOptimize(zeilen.data());
-    benchmark::DoNotOptimize(SchreibeDatenblock(d, projekt));
+    benchmark::DoNotOptimize(SchreibeDatenblock(projekt));
   }
 }
 BENCHMARK(GanzeKette);

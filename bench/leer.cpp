@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "shell/startmessung.h"
+#include "programm/startmessung.h"
 
 int main(int argc, char* argv[]) {
   QApplication programm(argc, argv);

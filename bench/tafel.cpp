@@ -27,10 +27,10 @@
 #include <memory>
 #include <vector>
 
-#include "calc/frmvarneko.h"
-#include "project/form2.h"
-#include "report/frmanzeigetafel.h"
-#include "shell/anwendung.h"
+#include "gui/form2.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/frmvarneko.h"
+#include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 
 namespace {
@@ -198,7 +198,7 @@ int ZumErgebnis(bool stufen) {
   schritt("Programmstart");
   if (w.miss(QStringLiteral("Form1"), [&] { a.start(); }) < 0) Abbruch("Titelseite");
   schritt("Titelseite gemalt");
-  if (w.miss(QStringLiteral("Form2"), [&] { a.Titelblatt(); }) < 0) Abbruch("Projektblatt");
+  if (w.miss(QStringLiteral("Form2"), [&] { a.zeigeProjektblatt(); }) < 0) Abbruch("Projektblatt");
   Ruhe();
   schritt("Projektblatt gemalt");
   if (w.miss(QStringLiteral("frmVarneko"), [&] { a.zeigeEingabe(); }) < 0) Abbruch("Eingabe");
@@ -310,7 +310,8 @@ int Dateien(int runden) {
   for (int runde = 0; runde < kAufwaermen + runden; ++runde) {
     auto a = std::make_unique<Anwendung>(dialoge);
     a->start();
-    if (w.miss(QStringLiteral("Form2"), [&] { a->Titelblatt(); }) < 0) Abbruch("Projektblatt");
+    if (w.miss(QStringLiteral("Form2"), [&] { a->zeigeProjektblatt(); }) < 0)
+      Abbruch("Projektblatt");
     Ruhe();
     dialoge.antworten = {projekt};
     QAction* befehl = Befehl(a->projektblatt(), "mnuItemOpen");

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/auslagern4751.h"
-#include "report/speicheransicht4751.h"
+#include "kern/bericht/speicheransicht4751.h"
+#include "kern/projekt/auslagern4751.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
   const Projekt& projekt = *geladen.projekt;
   if (projekt.daten.TempIndex < 1 || projekt.daten.TempIndex > kTemperaturstufen) std::abort();
-  if (projekt.text.size() > 4 * kTextteilHoechstens) std::abort();
+  if (geladen.text.size() > 4 * kTextteilHoechstens) std::abort();
 
   std::vector<std::string> bericht;
   BerichtSchreiben(projekt.daten, ',', bericht);
 
-  Zeilenergebnis erste = SchreibeProjektdatei(projekt.daten, projekt.persDat, ',');
+  Zeilenergebnis erste = SchreibeProjektdatei(projekt, ',');
   if (erste.fehler) {
     // Only a lone CR, which is no line end, can bring a text the writer refuses.
     if (!HatCR(zeilen)) std::abort();
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       b.MembranDN != a.MembranDN || IstGesetzt(b.HochhubVentil) != IstGesetzt(a.HochhubVentil)) {
     std::abort();
   }
-  Zeilenergebnis zweite = SchreibeProjektdatei(b, wieder.projekt->persDat, ',');
+  Zeilenergebnis zweite = SchreibeProjektdatei(*wieder.projekt, ',');
   if (zweite.fehler || zweite.zeilen.size() != erste.zeilen.size()) std::abort();
   return 0;
 }

@@ -50,7 +50,7 @@ spitze_kb() {
 #   speicher MEDIAN_KB_VARNEKO MEDIAN_KB_LEER
 #   NAME MEDIAN_MS P10_MS P90_MS RUNDEN       (Rechnen, Weiter, Zurück, Speichern, Laden, PDF)
 messen() {
-  local programm="$bau/src/varneko" leer="$bau/bench/bench_leer" tafel="$bau/bench/bench_tafel"
+  local programm="$bau/src/programm/varneko" leer="$bau/bench/bench_leer" tafel="$bau/bench/bench_tafel"
   local a=() b=() i
   # The two programs in turn, so that a change in the machine's speed meets both alike.
   for ((i = 0; i < aufwaermen + laeufe; i++)); do

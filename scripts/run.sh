@@ -6,6 +6,6 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target varneko
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/src/varneko "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/src/programm/varneko "$@"
 fi
-exec ./build/src/varneko "$@"
+exec ./build/src/programm/varneko "$@"

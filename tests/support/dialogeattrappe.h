@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "common/dialoge.h"
+#include "gui/dialoge.h"
 
 struct Meldung {
   QString text;

@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
-#include "calc/frmvarneko.h"
-#include "shell/anwendung.h"
+#include "gui/frmvarneko.h"
+#include "gui/oberflaeche.h"
 #include "support/dialogeattrappe.h"
 
 // Numbers in the tables are written with a comma and typed with the locale's separator.
@@ -27,15 +28,10 @@ inline QStringList Beispielanlage() {
           QStringLiteral("txtRuecklauf=50"),          QStringLiteral("txtRadiator=100")};
 }
 
-struct Aufbau {
+// The hands on a form; whoever builds the form sets `form`.
+struct Eingabebedienung {
   DialogeAttrappe dialoge;
-  Anwendung anwendung{dialoge};
   frmVarneko* form = nullptr;
-
-  Aufbau() {
-    anwendung.zeigeEingabe();
-    form = anwendung.eingabe();
-  }
 
   QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
   QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
@@ -57,5 +53,17 @@ struct Aufbau {
   QString fokus() const {
     QWidget* widget = QApplication::focusWidget();
     return widget ? widget->objectName() : QString();
+  }
+};
+
+// The form on its own, working on a record of its own, shown as the program shows it.
+struct Eingabeformular : Eingabebedienung {
+  Anlagendaten daten;
+  std::unique_ptr<frmVarneko> eigenes;
+
+  Eingabeformular() : eigenes(std::make_unique<frmVarneko>(daten, dialoge, Dezimalzeichen())) {
+    form = eigenes.get();
+    form->showMaximized();
+    form->activateWindow();
   }
 };

@@ -1,0 +1,54 @@
+// The file and print commands of the screens and of the command line: load, save, print and PDF
+// export. Each runs under the same guard: whatever goes wrong, a thrown exception included,
+// becomes a message of what did not happen and why, never a crash; a project that was not loaded
+// whole is not loaded at all, and nothing else of the project or the screen changes.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QWidget;
+
+// Why a command did not complete: what did not happen, and the reason (which may name the file
+// and span lines).
+struct Fehlschlag {
+  QString was;
+  QString grund;
+
+  // Both in one line, as the command line says it.
+  QString zeile() const;
+};
+
+// Without a dialog, for the command line and for the screens once a file is chosen. Nothing when
+// the command completed.
+
+// Loads the project file `datei`: the project and its text part for the viewer (each line
+// followed by CR LF) are replaced together, or neither is.
+std::optional<Fehlschlag> LadeProjektdatei(const QString& datei, Projekt& projekt, QString& text);
+// Writes the project file `datei`, replacing a file of that name only once everything is written.
+std::optional<Fehlschlag> SpeichereProjektdatei(const QString& datei, const Projekt& projekt,
+                                                char dezimal);
+// Writes the printed report into the PDF file `datei`; no partial file is left behind.
+std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projekt& projekt,
+                                              char dezimal);
+
+// The screens' commands: the dialog first, then the command; a failure is said in a message box
+// over `eltern`, a cancelled dialog does nothing and says nothing. True when the command
+// completed.
+
+// "&Laden": the open dialog, then the file loaded as LadeProjektdatei does, under the wait cursor.
+bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text);
+// The same with the file already chosen (a file handed over on the command line).
+bool ProjektLadenAus(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
+                     QString& text);
+// "&Speichern unter": the save dialog, then the project file written.
+bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
+// "&Drucken   ": the print dialog with the system's default printer and A4 portrait preset, then
+// the printed report as one document on the printer (or into the file) the engineer chose.
+bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
+// "Als &PDF speichern…": a save dialog for a PDF file, then the printed report written into it;
+// ".pdf" is added to a name without a suffix.
+bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);

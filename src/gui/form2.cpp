@@ -1,0 +1,174 @@
+#include "gui/form2.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QValidator>
+
+#include "gui/befehle.h"
+#include "gui/dialoge.h"
+#include "gui/oberflaeche.h"
+#include "gui/projektdatei.h"
+
+namespace {
+
+// Admits only texts a project file can hold as they are: whatever could not be written would be
+// lost on saving, and the sheet never comes back to correct it.
+class Projekttextpruefer : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int&) const override {
+    return AlsProjekttextSpeicherbar(text) ? Acceptable : Invalid;
+  }
+};
+
+struct Feld {
+  const char* label;
+  const char16_t* beschriftung;
+  int links, oben, breite;
+  int maxLaenge;  // 0: no limit
+  const char16_t* tipp;
+};
+
+// Boxes at their design places; every caption sits right above its box, as wide as the box.
+constexpr Feld kFelder[kProjekttexte + 1] = {
+    {},
+    {"lblBezeichnNr", u"Projekt-Nr.", 225, 1320, 1212, 5, u"Projekt Nr (00001-10000) erforderlich"},
+    {"lblBearbeit", u"Bearbeiter", 1800, 1320, 2292, 9, u"Name des Sachbearbeiters (erforderlich)"},
+    {"lblDatum", u"Datum", 4560, 1320, 1332, 0, u"Datum(erforderlich)"},
+    {"lblName", u"Name", 240, 2640, 2412, 0, u"Auftraggeber (nicht erforderlich"},
+    {"lblVorname", u"Vorname", 3225, 2640, 1932, 0, u"Auftraggeber (nicht erforderlich"},
+    {"lblStrasse", u"Strasse   Haus Nr", 240, 3480, 2532, 0, u"Auftraggeber (nicht erforderlich)"},
+    {"lblPLzOrt", u"PLZ     Ort", 3240, 3480, 2772, 0, u"Auftraggeber (nicht erforderlich)"},
+    {"lblTelefBauherr", u"Telefon", 360, 4320, 1812, 0,
+     u"Mit Vorwahl Auftraggebe (nicht erforderlich)r"},
+    {"lblStrasseBau", u"Stasse   Haus Nr", 240, 5520, 2532, 0, u"Baustelle (nicht erforderlich)"},
+    {"lblPLZOrtBau", u"PLZ      Ort", 3240, 5520, 2892, 0, u"Baustelle (nicht erforderlich)"},
+    {"lblTelefBau", u"Telefon", 255, 6375, 1812, 0, u"Mit Vorwahl Baustelle (nicht erforderlich)"},
+};
+
+constexpr int kBoxHoehe = 288;
+constexpr int kLabelAbstand = 300;
+constexpr int kLabelHoehe = 255;
+
+QLabel* NeuesLabel(QWidget* eltern, const char* name, const QString& text, const QRect& ort) {
+  auto* label = new QLabel(text, eltern);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setGeometry(ort);
+  return label;
+}
+
+}  // namespace
+
+Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
+    : QMainWindow(eltern), projekt_(projekt), dialoge_(dialoge) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("PersonalBlatt"));
+
+  QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+  datei->setObjectName(QStringLiteral("Datei"));
+  mnuItemOpen_ = Menueeintrag(datei, "mnuItemOpen", QStringLiteral("&Laden"), Qt::CTRL | Qt::Key_L);
+  mnuItemExit_ =
+      Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E);
+  connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
+  connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
+
+  auto* flaeche = new QWidget(this);
+  flaeche->setObjectName(QStringLiteral("Flaeche"));
+  Hintergrund(*flaeche);
+  setCentralWidget(flaeche);
+
+  NeuesLabel(flaeche, "lblPersonDat", QStringLiteral("Bauherr/Auftraggeber"),
+             TwipsRechteck(240, 1920, 5892, kLabelHoehe));
+  NeuesLabel(flaeche, "lblBaustelle", QStringLiteral("Baustelle"),
+             TwipsRechteck(240, 4860, 5892, kLabelHoehe));
+
+  auto* pruefer = new Projekttextpruefer(this);
+  for (int i = 1; i <= kProjekttexte; ++i) {
+    const Feld& feld = kFelder[i];
+    QLabel* label =
+        NeuesLabel(flaeche, feld.label, QString::fromUtf16(feld.beschriftung),
+                   TwipsRechteck(feld.links, feld.oben - kLabelAbstand, feld.breite, kLabelHoehe));
+    auto* box = new QLineEdit(flaeche);
+    box->setObjectName(QStringLiteral("txtPersDat%1").arg(i));
+    box->setAlignment(Qt::AlignCenter);
+    if (feld.maxLaenge > 0) box->setMaxLength(feld.maxLaenge);
+    box->setToolTip(QString::fromUtf16(feld.tipp));
+    box->setValidator(pruefer);
+    box->setGeometry(TwipsRechteck(feld.links, feld.oben, feld.breite, kBoxHoehe));
+    label->setBuddy(box);
+    txtPersDat_[i] = box;
+  }
+
+  cmdWeiter_ = new QPushButton(QStringLiteral("Weiter"), flaeche);
+  cmdWeiter_->setObjectName(QStringLiteral("cmdWeiter"));
+  cmdWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  cmdWeiter_->setToolTip(QStringLiteral("drücken um zur nächsten Seite zu kommen"));
+  cmdWeiter_->setGeometry(TwipsRechteck(4680, 6480, 1332, 372));
+  connect(cmdWeiter_, &QPushButton::clicked, this, &Form2::cmdWeiter_Click);
+
+  // Not maximised, the window still shows every control below its menu bar.
+  resize(Twips(6885), Twips(7005) + menuBar()->sizeHint().height());
+
+  for (int i = 1; i < kProjekttexte; ++i) setTabOrder(txtPersDat_[i], txtPersDat_[i + 1]);
+  setTabOrder(txtPersDat_[kProjekttexte], cmdWeiter_);
+}
+
+QLineEdit* Form2::txtPersDat(int i) const {
+  return i >= 1 && i <= kProjekttexte ? txtPersDat_[i] : nullptr;
+}
+
+void Form2::UebernehmeProjektdaten() {
+  for (std::size_t i = 1; i <= kProjekttexte; ++i) {
+    projekt_.persDat[i] = txtPersDat_[i]->text().toStdString();
+  }
+}
+
+void Form2::MeldeEingabeFehlt() {
+  dialoge_.meldung(this, QString(), QStringLiteral("Eingabe fehlt"), QMessageBox::Warning);
+  activateWindow();
+  txtPersDat_[1]->setFocus();
+}
+
+void Form2::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  // Shown by the program, not merely restored by the window system.
+  if (!ereignis->spontaneous()) txtPersDat_[1]->setFocus();
+}
+
+void Form2::cmdWeiter_Click() {
+  const bool alleLeer = txtPersDat_[1]->text().isEmpty() && txtPersDat_[2]->text().isEmpty() &&
+                        txtPersDat_[3]->text().isEmpty();
+  if (alleLeer) {
+    MeldeEingabeFehlt();
+    return;
+  }
+  emit weiterGewuenscht();
+  UebernehmeProjektdaten();
+}
+
+void Form2::mnuItemOpen_Click() {
+  QString text;
+  if (ProjektLaden(this, dialoge_, projekt_, text)) geladen(text);
+}
+
+bool Form2::ladeProjekt(const QString& dateiname) {
+  QString text;
+  if (!ProjektLadenAus(this, dialoge_, dateiname, projekt_, text)) return false;
+  geladen(text);
+  return true;
+}
+
+void Form2::geladen(const QString& text) {
+  mnuItemOpen_->setEnabled(false);
+  emit projektGeladen(text);
+}

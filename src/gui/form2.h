@@ -1,0 +1,62 @@
+// The project sheet "PersonalBlatt": eleven texts that identify the project. "Weiter" checks
+// that project number, engineer and date are not all empty, then asks for the technical input
+// form and copies the texts into the project data.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+class Form2 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The sheet fills the project texts; loading a saved project replaces the whole project.
+  // Messages and file dialogs go through `dialoge`.
+  Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern = nullptr);
+
+  // The text box of project text i, 1 to 11.
+  QLineEdit* txtPersDat(int i) const;
+
+  // Copies the eleven texts into the project data, in index order.
+  void UebernehmeProjektdaten();
+  // Three empty identifying fields: says so and puts the focus into the first field; everything
+  // typed stays.
+  void MeldeEingabeFehlt();
+
+  // Loads a project file as "Laden" does once a file is chosen: on success the project holds the
+  // file's values and the viewer is asked for; on failure nothing changes and a message says
+  // why. True when the project was loaded.
+  bool ladeProjekt(const QString& dateiname);
+
+ signals:
+  // "Weiter" with an identifying field filled in: the technical input form is to be shown.
+  void weiterGewuenscht();
+  // "Beenden": the program is to end.
+  void beendenGewuenscht();
+  // A project was loaded: its text part, each line followed by CR LF, is to be shown.
+  void projektGeladen(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  void cmdWeiter_Click();
+  void mnuItemOpen_Click();
+  // After a completed load: "&Laden" is spent and the viewer is asked for.
+  void geladen(const QString& text);
+
+  Projekt& projekt_;
+  Dialoge& dialoge_;
+  std::array<QLineEdit*, kProjekttexte + 1> txtPersDat_{};
+  QPushButton* cmdWeiter_ = nullptr;
+  QAction* mnuItemOpen_ = nullptr;
+  QAction* mnuItemExit_ = nullptr;
+};

@@ -1,0 +1,181 @@
+#include "gui/frmanzeigetafel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFont>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "gui/befehle.h"
+#include "gui/malziel.h"
+#include "gui/oberflaeche.h"
+#include "kern/bericht/berichtsrumpf.h"
+
+namespace {
+
+constexpr int kRand = 70;
+constexpr int kScrollBreite = Twips(285);
+
+// The white page: shows its image, which keeps the drawing however often the window is covered.
+class Seite : public QWidget {
+ public:
+  Seite(const QImage& bild, QWidget* eltern) : QWidget(eltern), bild_(bild) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter maler(this);
+    maler.drawImage(QPoint(0, 0), bild_);
+  }
+
+ private:
+  const QImage& bild_;
+};
+
+// The report is black text on white. Where the font's edges are drawn in shades of grey, one
+// byte a pixel holds every shade of the drawing, a quarter of an RGB image, and gives the same
+// pixels; where the font configuration asks for coloured sub-pixel edges, the page keeps colour.
+QImage::Format Seitenformat(const QFont& schrift, qreal verhaeltnis) {
+  static qreal geprueft = 0;
+  static QImage::Format format = QImage::Format_RGB32;
+  if (verhaeltnis == geprueft) return format;
+  QImage probe(QSize(48, 24) * verhaeltnis, QImage::Format_RGB32);
+  probe.setDevicePixelRatio(verhaeltnis);
+  probe.fill(Qt::white);
+  {
+    QPainter maler(&probe);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QPointF(1, 18), QStringLiteral("Wä/g°"));
+  }
+  format = QImage::Format_Grayscale8;
+  for (int y = 0; y < probe.height() && format != QImage::Format_RGB32; ++y) {
+    const auto* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+    for (int x = 0; x < probe.width(); ++x) {
+      if (qRed(zeile[x]) != qGreen(zeile[x]) || qGreen(zeile[x]) != qBlue(zeile[x])) {
+        format = QImage::Format_RGB32;
+        break;
+      }
+    }
+  }
+  geprueft = verhaeltnis;
+  return format;
+}
+
+}  // namespace
+
+frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char dezimal,
+                                 QWidget* eltern)
+    : QMainWindow(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
+  setObjectName(QStringLiteral("frmAnzeigeTafel"));
+  setWindowTitle(QStringLiteral("Zeigen"));
+  // The page opens maximised; the design size serves wherever the window is shown normal.
+  resize(Twips(10470), Twips(8310));
+
+  flaeche_ = new QWidget(this);
+  flaeche_->setObjectName(QStringLiteral("flaeche"));
+  Hintergrund(*flaeche_, Hintergrundfarbe());
+  setCentralWidget(flaeche_);
+  flaeche_->installEventFilter(this);
+
+  Markenkopf(flaeche_, TwipsRechteck(3090, 30, 2025, 375), TwipsRechteck(1875, 405, 4155, 375));
+
+  picSeite_ = new QWidget(flaeche_);
+  picSeite_->setObjectName(QStringLiteral("picSeite"));
+  Hintergrund(*picSeite_, Qt::white);
+
+  // A blank white page of the design size; the report is drawn into it, never into the widget.
+  const QFont seitenschrift = Schrift(QStringLiteral("Courier New"), 9.75);
+  const qreal verhaeltnis = devicePixelRatioF();
+  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis,
+                 Seitenformat(seitenschrift, verhaeltnis));
+  bild_.setDevicePixelRatio(verhaeltnis);
+  bild_.fill(Qt::white);
+
+  picAnsicht_ = new Seite(bild_, picSeite_);
+  picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
+  picAnsicht_->setFont(seitenschrift);
+  picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
+
+  cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);
+  cmdZurueck_->setObjectName(QStringLiteral("cmdZurueck"));
+  cmdZurueck_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+  cmdZurueck_->setGeometry(Twips(540), Twips(5895), Twips(945), Twips(375));
+  cmdZurueck_->hide();
+  connect(cmdZurueck_, &QPushButton::clicked, this, &frmAnzeigeTafel::zurueckGewuenscht);
+
+  VScroll1_ = new QScrollBar(Qt::Vertical, flaeche_);
+  VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+  VScroll1_->setSingleStep(10);
+  VScroll1_->setPageStep(100);
+  connect(VScroll1_, &QScrollBar::valueChanged, this, &frmAnzeigeTafel::VScroll1_Change);
+
+  mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
+  mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
+  mnuItemSave_ = Menueeintrag(mnuItemFile_, "mnuItemSave", QStringLiteral("&Speichern unter"),
+                              Qt::CTRL | Qt::Key_S);
+  mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
+                                 Qt::CTRL | Qt::Key_D);
+  mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
+  mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
+                              Qt::CTRL | Qt::Key_E);
+  connect(mnuItemSave_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemSave_Click);
+  connect(mnuItemPrinter_, &QAction::triggered, this,
+          [this] { BerichtDrucken(this, dialoge_, projekt_, dezimal_); });
+  connect(mnuItemPdf_, &QAction::triggered, this,
+          [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
+  connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
+
+  anordnen();
+}
+
+bool frmAnzeigeTafel::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) anordnen();
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+// The frame fills the inner area from (70, 70) on and so reaches 70 pixels past its right and
+// bottom edges; the bar stands directly right of the frame. Runs on every size change of the
+// inner area, the first being the one that maximises the page.
+void frmAnzeigeTafel::anordnen() {
+  const QSize innen = flaeche_->size();
+  picSeite_->setGeometry(kRand, kRand, innen.width() - kScrollBreite, innen.height());
+  VScroll1_->setGeometry(picSeite_->width() + kRand, kRand, kScrollBreite, picSeite_->height());
+  // Both heights are whole pixels, so the difference needs no rounding.
+  const int hoechstwert = picAnsicht_->height() - picSeite_->height();
+  VScroll1_->setRange(std::min(0, hoechstwert), hoechstwert);
+  VScroll1_->setVisible(picSeite_->height() < picAnsicht_->height());
+  VScroll1_Change(VScroll1_->value());
+}
+
+// A page shorter than the frame leaves the bar with a negative maximum, which the bar takes as
+// its minimum too; counting from the minimum keeps that page at the top.
+void frmAnzeigeTafel::VScroll1_Change(int wert) {
+  picAnsicht_->move(0, -(wert - VScroll1_->minimum()));
+}
+
+void frmAnzeigeTafel::BerichtAnzeigen() {
+  bild_.fill(Qt::white);
+  QStringList zeilen;
+  {
+    Malziel ziel(bild_, picAnsicht_->font(), dezimal_);
+    ziel.setzeFarbe(Qt::black);
+    Berichtsrumpf(ziel, projekt_.daten, BildschirmOptionen());
+    zeilen = ziel.zeilen();
+  }
+  // The drawing is only pixels; its lines make it readable to assistive technology.
+  picAnsicht_->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
+  picAnsicht_->update();
+}
+
+void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }
+
+void frmAnzeigeTafel::mnuItemSave_Click() {
+  // Each showing of a result is saved at most once.
+  if (ProjektSpeichern(this, dialoge_, projekt_, dezimal_)) mnuItemSave_->setEnabled(false);
+}

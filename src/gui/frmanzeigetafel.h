@@ -1,0 +1,67 @@
+// The result page "Zeigen": the report drawn as text on a white page inside a frame with a
+// vertical scroll bar, the menu for saving, printing, exporting as PDF and ending, and "Zurück"
+// inside the page. The page is built anew for every showing.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QAction;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+class frmAnzeigeTafel : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The page shows, saves and prints the project as it stands when the command runs; it never
+  // changes it. Numbers take the decimal separator `dezimal`.
+  frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char dezimal,
+                  QWidget* eltern = nullptr);
+
+  // Draws the report of the plant record into the page, from its top-left corner.
+  void BerichtAnzeigen();
+  // Shows or hides "Zurück" inside the page.
+  void setzeZurueckSichtbar(bool sichtbar);
+
+  // The page as drawn so far.
+  const QImage& seitenbild() const { return bild_; }
+
+  // The size of the page, in pixels.
+  static constexpr int kSeitenBreite = 641;
+  static constexpr int kSeitenHoehe = 467;
+
+ signals:
+  // "Zurück": back to the input form.
+  void zurueckGewuenscht();
+  // "Beenden": the program is to end.
+  void beendenGewuenscht();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void anordnen();
+  void VScroll1_Change(int wert);
+  void mnuItemSave_Click();
+
+  const Projekt& projekt_;
+  Dialoge& dialoge_;
+  const char dezimal_;
+  QImage bild_;
+  QWidget* flaeche_;
+  QWidget* picSeite_;
+  QWidget* picAnsicht_;
+  QPushButton* cmdZurueck_;
+  QScrollBar* VScroll1_;
+  QMenu* mnuItemFile_;
+  QAction* mnuItemSave_;
+  QAction* mnuItemPrinter_;
+  QAction* mnuItemPdf_;
+  QAction* mnuItemExit_;
+};

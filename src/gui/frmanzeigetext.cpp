@@ -1,0 +1,58 @@
+#include "gui/frmanzeigetext.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "gui/befehle.h"
+#include "gui/oberflaeche.h"
+
+frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char dezimal,
+                               QWidget* eltern)
+    : QMainWindow(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
+  setObjectName(QStringLiteral("frmAnzeigeText"));
+  setWindowTitle(QStringLiteral("Zeigen"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  resize(Twips(10470), Twips(8955));
+
+  auto* flaeche = new QWidget(this);
+  flaeche->setObjectName(QStringLiteral("flaeche"));
+  Hintergrund(*flaeche);
+  setCentralWidget(flaeche);
+
+  Markenkopf(flaeche, TwipsRechteck(4320, 0, 2025, 375), TwipsRechteck(3315, 375, 4155, 375));
+
+  txtTextRolle_ = new QPlainTextEdit(flaeche);
+  txtTextRolle_->setObjectName(QStringLiteral("txtTextRolle"));
+  txtTextRolle_->setAccessibleName(QStringLiteral("Bericht des geladenen Projekts"));
+  txtTextRolle_->setReadOnly(true);
+  txtTextRolle_->setFrameShape(QFrame::NoFrame);
+  txtTextRolle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtTextRolle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtTextRolle_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  txtTextRolle_->setFont(Schrift(QStringLiteral("Courier New"), 9.75, true));
+  txtTextRolle_->setGeometry(TwipsRechteck(915, 900, 9735, 7695));
+
+  mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
+  mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
+  mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
+                                 Qt::CTRL | Qt::Key_D);
+  mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
+  mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
+                              Qt::CTRL | Qt::Key_E);
+  // The report of the loaded data block, not the text shown.
+  connect(mnuItemPrinter_, &QAction::triggered, this,
+          [this] { BerichtDrucken(this, dialoge_, projekt_, dezimal_); });
+  connect(mnuItemPdf_, &QAction::triggered, this,
+          [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
+  connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeText::beendenGewuenscht);
+}
+
+void frmAnzeigeText::zeigeText(const QString& text) {
+  // The box keeps its lines apart by itself; a CR left in would show as a character of its own.
+  QString zeilen = text;
+  zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  txtTextRolle_->setPlainText(zeilen);
+}

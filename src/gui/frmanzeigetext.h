@@ -1,0 +1,38 @@
+// The text viewer "Zeigen": the report text of a loaded project, read-only, as it stands in the
+// file. From here the engineer can only print the loaded project or end the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+class frmAnzeigeText : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Printing works on the loaded project, never on the text shown.
+  frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char dezimal, QWidget* eltern = nullptr);
+
+  // The text part of the project file, each line followed by CR LF.
+  void zeigeText(const QString& text);
+
+ signals:
+  // "Beenden": the program is to end.
+  void beendenGewuenscht();
+
+ private:
+  const Projekt& projekt_;
+  Dialoge& dialoge_;
+  const char dezimal_;
+  QPlainTextEdit* txtTextRolle_ = nullptr;
+  QMenu* mnuItemFile_ = nullptr;
+  QAction* mnuItemPrinter_ = nullptr;
+  QAction* mnuItemPdf_ = nullptr;
+  QAction* mnuItemExit_ = nullptr;
+};

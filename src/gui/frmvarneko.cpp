@@ -1,0 +1,464 @@
+#include "gui/frmvarneko.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QVBoxLayout>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/dialoge.h"
+#include "gui/oberflaeche.h"
+#include "kern/rechnung/d4751.h"
+#include "kern/rechnung/ergebnisweg.h"
+
+namespace {
+
+constexpr int kBreite = Twips(10410);
+constexpr int kHoehe = Twips(7680);
+constexpr int kFeldBreite = 52;
+
+QLabel* Beschriftung(const QString& text, const QFont& schrift, QWidget* eltern) {
+  // Plain text keeps the runs of blanks that push parts of a caption over their column.
+  auto* label = new QLabel(text, eltern);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(schrift);
+  return label;
+}
+
+QFrame* Linie(int dicke, QWidget* eltern) {
+  auto* linie = new QFrame(eltern);
+  linie->setFrameShape(QFrame::HLine);
+  linie->setFrameShadow(QFrame::Plain);
+  linie->setLineWidth(dicke);
+  return linie;
+}
+
+QMessageBox::Icon Symbol(Meldungssymbol symbol) {
+  switch (symbol) {
+    case Meldungssymbol::Information:
+      return QMessageBox::Information;
+    case Meldungssymbol::Kritisch:
+      return QMessageBox::Critical;
+    case Meldungssymbol::Kein:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// A text box that shows its hint while it has the focus too. Qt hides the hint of a centred box
+// then, and the box that gets a hint here is the one the focus goes to.
+class Eingabebox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override {
+    QLineEdit::paintEvent(ereignis);
+    if (!hasFocus() || !text().isEmpty() || placeholderText().isEmpty()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter maler(this);
+    maler.setPen(palette().color(QPalette::PlaceholderText));
+    maler.drawText(style()->subElementRect(QStyle::SE_LineEditContents, &option, this),
+                   Qt::AlignCenter, placeholderText());
+  }
+};
+
+struct Feldbeschreibung {
+  const char16_t* name;
+  const char16_t* beschriftung;
+  int maxLaenge;  // 0: no limit
+  const char16_t* tipp;
+};
+
+// The text boxes of the form, indexed by Eingabefeld: the checked fields in the order the check
+// chain reads them, then the catalogue size.
+constexpr Feldbeschreibung kFelder[kGepruefteFelder + 1] = {
+    {u"txtLeistungkW", u"Leistung in kW", 4, u"Zahlen zwischen 5 und 1000 eingeben"},
+    {u"txtHoehe", u"Statische Höhe in m", 3,
+     u"Eingabe Höhe der Anlage vom tifsten (Unterkante Kessel) bis zum höchsten Punkt "
+     u"(Oberkante Heizkörper) "},
+    {u"txtAbblasedruck", u"Abblasedruck des Sicherheitsventils in Bar", 3,
+     u"Eingabe Druck in Bar bei dem das Sicherheitsventil abbläst"},
+    {u"txtHoechstBTemperatur", u"Höchste Betriebstemperatur der Anlage  40-120°C  10 er  Sprung", 3,
+     u"Eingabe höchste einsellbare Wächter-Temperatur (Sicherheits-Thermostat)"},
+    {u"txtVorlauf",
+     u"Betriebstemperatur der Anlage                                              Vorlauf", 2,
+     u"Eingabe festgelegte Vorlauftemperatur der Anlage"},
+    {u"txtRuecklauf", u"Rücklauf", 2, u"Eingabe festgelegte Rücklauftempereatur der Anlage"},
+    {u"txtWasserinhalt", u"Wasserinhalt der Anlage oder Teile davon in ltr", 6,
+     u"Eingabe bekanter Wasserinhalt der Anlage"},
+    {u"txtRadiator", u"Radiatoren", 3, u"Eingabe Anteil Radiatoren in %"},
+    {u"txtHeizplatten", u"Heizplatten", 3, u"Eingabe Anteil Heizplatten in %"},
+    {u"txtKonvektoren", u"Konvektoren", 3, u"Eingabe Anteil Konvektoren in %"},
+    {u"txtStrahlflächen", u"Fussboden - u. Deckenstrahlflächen", 3, u"Anteil Flächenheizung in %"},
+    {u"txtLuftgeräte", u"Luftgeräte", 3, u"Eingabe Anteil der Luftgeräte in %"},
+    {u"txtKatalogGefäss", u"Gefässgrösse aus Katalog", 4, u"Eingabe Gefässgrösse"},
+};
+
+// Unlimited length: the box only shows what the calculation wrote.
+constexpr Feldbeschreibung kGefaessgroesse = {u"txtGefässgrösse", u"Gefässinhalt errechnet", 0,
+                                              u"zeigt errechnete Gefässgrösse an "};
+
+}  // namespace
+
+frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern)
+    : QWidget(eltern), daten_(daten), dialoge_(dialoge), dezimal_(dezimal) {
+  setObjectName(QStringLiteral("frmVarneko"));
+  setWindowTitle(QStringLiteral("Din4751"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  baueOberflaeche();
+  Form_Load();
+}
+
+void frmVarneko::baueOberflaeche() {
+  Hintergrund(*this);
+
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("panel"));
+  panel->setFixedWidth(kBreite);
+  panel->setMinimumHeight(kHoehe);
+  auto* aussen = new QGridLayout(this);
+  aussen->addWidget(panel, 1, 1);
+  aussen->setRowStretch(0, 1);
+  aussen->setRowStretch(2, 1);
+  aussen->setColumnStretch(0, 1);
+  aussen->setColumnStretch(2, 1);
+
+  auto* raster = new QGridLayout(panel);
+  raster->setContentsMargins(24, 8, 24, 8);
+  raster->setHorizontalSpacing(8);
+  raster->setVerticalSpacing(3);
+  // The boxes follow the longest caption, so "Vorlauf" and "Anteil in %" stand over their boxes.
+  raster->setColumnStretch(4, 1);
+  raster->setColumnMinimumWidth(1, kFeldBreite);
+  raster->setColumnMinimumWidth(3, kFeldBreite);
+  constexpr int kSpalten = 5;
+
+  const QFont beschriftungsschrift = Schrift(QStringLiteral("Arial"), 8.25, true);
+  const QFont feldschrift = Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+  const QFont knopfschrift = Schrift(QStringLiteral("Arial"), 9, true);
+
+  int zeile = 0;
+  auto ganzeZeile = [&](QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); };
+
+  auto* ueberschrift = Beschriftung(QStringLiteral("Technische Eingaben"),
+                                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), panel);
+  ueberschrift->setAlignment(Qt::AlignCenter);
+  ganzeZeile(ueberschrift);
+  ganzeZeile(Linie(3, panel));
+
+  anlagenart_ = new QButtonGroup(this);
+  anlagenart_->setExclusive(true);
+  auto anlagenzeile = [&](const QString& name, const QString& text, const QString& tipp) {
+    auto* label = Beschriftung(text, beschriftungsschrift, panel);
+    auto* knopf = new QRadioButton(panel);
+    knopf->setObjectName(name);
+    knopf->setToolTip(tipp);
+    knopf->setAccessibleName(text);
+    label->setBuddy(knopf);
+    anlagenart_->addButton(knopf);
+    raster->addWidget(label, zeile, 0);
+    raster->addWidget(knopf, zeile++, 1, Qt::AlignLeft);
+    return knopf;
+  };
+  optOffenBlatt1_ = anlagenzeile(QStringLiteral("optOffenBlatt1"),
+                                 QStringLiteral("Offene Anlage nach Din 4751 Blatt 1"),
+                                 QStringLiteral("legt die Absicherung der Anlage fest"));
+  optFestBrennst_ =
+      anlagenzeile(QStringLiteral("optFestBrennst"),
+                   QStringLiteral("Geschl. Anlage  m.Feuerung f.feste Brennstoffe < 101 kW"),
+                   QStringLiteral("legt die anlagenbeheizung fest"));
+  optIndirektBeheiz_ =
+      anlagenzeile(QStringLiteral("optIndirektBeheiz"), QStringLiteral("Indirekte Beheizung"),
+                   QStringLiteral("Legt die Art der Anlagenbeheizung fest"));
+  ganzeZeile(Linie(1, panel));
+
+  struct Zeile {
+    QLabel* label;
+    Eingabebox* box;
+  };
+  auto neuesFeld = [&](const Feldbeschreibung& b) {
+    auto* box = new Eingabebox(panel);
+    box->setObjectName(QString::fromUtf16(b.name));
+    if (b.maxLaenge > 0) box->setMaxLength(b.maxLaenge);
+    box->setToolTip(QString::fromUtf16(b.tipp));
+    box->setFont(feldschrift);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(kFeldBreite);
+    auto* label = Beschriftung(QString::fromUtf16(b.beschriftung), beschriftungsschrift, panel);
+    label->setBuddy(box);
+    return Zeile{label, box};
+  };
+  std::array<Zeile, kGepruefteFelder + 1> zeilen{};
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    zeilen[i] = neuesFeld(kFelder[i]);
+    felder_[i] = zeilen[i].box;
+  }
+  auto feldzeile = [&](const Zeile& z) {
+    raster->addWidget(z.label, zeile, 0);
+    raster->addWidget(z.box, zeile++, 1);
+  };
+  auto eingabezeile = [&](Eingabefeld welches) {
+    feldzeile(zeilen[static_cast<std::size_t>(welches)]);
+  };
+
+  for (Eingabefeld welches : {Eingabefeld::Leistung, Eingabefeld::Hoehe, Eingabefeld::Abblasedruck,
+                              Eingabefeld::HoechstTemperatur}) {
+    eingabezeile(welches);
+  }
+  // Flow and return share one row.
+  const Zeile& vorlauf = zeilen[static_cast<std::size_t>(Eingabefeld::Vorlauf)];
+  const Zeile& ruecklauf = zeilen[static_cast<std::size_t>(Eingabefeld::Ruecklauf)];
+  raster->addWidget(vorlauf.label, zeile, 0);
+  raster->addWidget(vorlauf.box, zeile, 1);
+  raster->addWidget(ruecklauf.label, zeile, 2);
+  raster->addWidget(ruecklauf.box, zeile++, 3);
+  ganzeZeile(Linie(1, panel));
+
+  auto* wasserUeberschrift =
+      Beschriftung(QStringLiteral("Eingaben zum Wasserinhalt"), knopfschrift, panel);
+  wasserUeberschrift->setAlignment(Qt::AlignCenter);
+  ganzeZeile(wasserUeberschrift);
+  ganzeZeile(Linie(3, panel));
+
+  eingabezeile(Eingabefeld::Wasserinhalt);
+  ganzeZeile(Beschriftung(
+      QStringLiteral("Heizflächen                                                                "
+                     "Anteil in %"),
+      beschriftungsschrift, panel));
+  ganzeZeile(Linie(1, panel));
+  for (int art = 1; art <= kFlaechenarten; ++art) eingabezeile(AnteilFeld(art));
+
+  raster->setRowMinimumHeight(zeile++, 8);
+  const int gefaesszeile = zeile;
+  const Zeile gefaessgroesse = neuesFeld(kGefaessgroesse);
+  txtGefaessgroesse_ = gefaessgroesse.box;
+  feldzeile(gefaessgroesse);
+  eingabezeile(Eingabefeld::KatalogGefaess);
+
+  cmdRechnen_ = new QPushButton(QStringLiteral("Rechnen"), panel);
+  cmdRechnen_->setObjectName(QStringLiteral("cmdRechnen"));
+  cmdNaechst_ = new QPushButton(QStringLiteral("Weiter"), panel);
+  cmdNaechst_->setObjectName(QStringLiteral("cmdNaechst"));
+  for (QPushButton* knopf : {cmdRechnen_, cmdNaechst_}) {
+    knopf->setFont(knopfschrift);
+    knopf->setAutoDefault(false);
+    knopf->setMinimumWidth(96);
+    // Swapping the two must not move the rows around them.
+    QSizePolicy politik = knopf->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    knopf->setSizePolicy(politik);
+  }
+  raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 3, Qt::AlignRight);
+  raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 3, Qt::AlignRight);
+  raster->setRowStretch(zeile, 1);
+
+  // Tab order: the checked fields as the chain reads them, "Rechnen", the two vessel boxes,
+  // "Weiter", then the plant types.
+  std::vector<QWidget*> reihenfolge(felder_.begin(), felder_.begin() + kGepruefteFelder);
+  reihenfolge.insert(reihenfolge.end(),
+                     {cmdRechnen_, txtGefaessgroesse_, feld(Eingabefeld::KatalogGefaess),
+                      cmdNaechst_, optFestBrennst_, optIndirektBeheiz_, optOffenBlatt1_});
+  for (std::size_t i = 1; i < reihenfolge.size(); ++i) {
+    setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+  }
+
+  QPalette weiss = feld(Eingabefeld::Leistung)->palette();
+  weiss.setColor(QPalette::Base, Qt::white);
+  feld(Eingabefeld::Leistung)->setPalette(weiss);
+
+  connect(optOffenBlatt1_, &QRadioButton::toggled, this, [this](bool an) {
+    if (an) optOffenBlatt1_Click();
+  });
+  connect(optFestBrennst_, &QRadioButton::toggled, this, [this](bool an) {
+    if (an) optFestBrennst_Click();
+  });
+  connect(optIndirektBeheiz_, &QRadioButton::toggled, this, [this](bool an) {
+    if (an) optIndirektBeheiz_Click();
+  });
+  connect(cmdRechnen_, &QPushButton::clicked, this, &frmVarneko::cmdRechnen_Click);
+  connect(cmdNaechst_, &QPushButton::clicked, this, &frmVarneko::cmdNaechst_Click);
+  // Only what the user types counts: the texts the check chain writes back into the boxes
+  // belong to the calculation that wrote them. The catalogue size is an input of "Weiter".
+  for (int i = 0; i < kGepruefteFelder; ++i) {
+    connect(feld(static_cast<Eingabefeld>(i)), &QLineEdit::textEdited, this,
+            &frmVarneko::rechnungVerwerfen);
+  }
+}
+
+void frmVarneko::Form_Load() {
+  anlagenart_->setExclusive(false);
+  for (QAbstractButton* knopf : anlagenart_->buttons()) knopf->setChecked(false);
+  anlagenart_->setExclusive(true);
+  cmdRechnen_->show();
+  cmdNaechst_->hide();
+}
+
+void frmVarneko::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (ersteAnzeige_ && !ereignis->spontaneous()) {
+    ersteAnzeige_ = false;
+    feld(Eingabefeld::Leistung)->setFocus();
+  }
+}
+
+QLineEdit* frmVarneko::feld(Eingabefeld welches) const {
+  return felder_[static_cast<std::size_t>(welches)];
+}
+
+QString frmVarneko::text(Eingabefeld welches) const { return feld(welches)->text(); }
+
+void frmVarneko::zeigeRechnen(bool rechnen) {
+  cmdRechnen_->setVisible(rechnen);
+  cmdNaechst_->setVisible(!rechnen);
+}
+
+void frmVarneko::rechnungVerwerfen() {
+  txtGefaessgroesse_->clear();
+  feld(Eingabefeld::KatalogGefaess)->setPlaceholderText(QString());
+  zeigeRechnen(true);
+}
+
+void frmVarneko::zeige(const Hinweis& hinweis) {
+  dialoge_.meldung(this, QString::fromStdString(hinweis.text),
+                   QString::fromStdString(hinweis.titel), Symbol(hinweis.symbol));
+}
+
+void frmVarneko::eingabefehler() {
+  zeige(Eingabemeldung::Eingabefehler());
+  feld(Eingabefeld::Leistung)->setFocus();
+}
+
+void frmVarneko::optOffenBlatt1_Click() {
+  daten_.OffeneAnlage = "J";
+  rechnungVerwerfen();
+  feld(Eingabefeld::Leistung)->setFocus();
+  optFestBrennst_->setEnabled(false);
+  optIndirektBeheiz_->setEnabled(false);
+  zeige(Eingabemeldung::OffeneAnlage());
+  feld(Eingabefeld::Abblasedruck)->setEnabled(false);
+}
+
+void frmVarneko::optFestBrennst_Click() {
+  if (FestbrennstoffWarnung(text(Eingabefeld::Leistung).toStdString())) {
+    zeige(Eingabemeldung::FesteBrennstoffe());
+  }
+  feld(Eingabefeld::Leistung)->setFocus();
+  daten_.FesteBrennstoffe = "J";
+  rechnungVerwerfen();
+  optOffenBlatt1_->setEnabled(false);
+  optIndirektBeheiz_->setEnabled(false);
+}
+
+void frmVarneko::optIndirektBeheiz_Click() {
+  if (IndirektMoeglich(text(Eingabefeld::Leistung).toStdString())) {
+    feld(Eingabefeld::Leistung)->setFocus();
+    daten_.IndirekteBeheizung = "J";
+    rechnungVerwerfen();
+    optOffenBlatt1_->setEnabled(false);
+    optFestBrennst_->setEnabled(false);
+    return;
+  }
+  // The plant is then calculated as an ordinary closed plant, so the button must not pretend
+  // otherwise; an exclusive group would refuse to clear its only selected button.
+  anlagenart_->setExclusive(false);
+  optIndirektBeheiz_->setChecked(false);
+  anlagenart_->setExclusive(true);
+}
+
+void frmVarneko::cmdRechnen_Click() {
+  try {
+    rechne();
+  } catch (...) {
+    // A failure in the middle of a calculation must not take the engineer's inputs with it.
+    try {
+      eingabefehler();
+    } catch (...) {
+    }
+  }
+}
+
+void frmVarneko::rechne() {
+  Eingabetexte texte;
+  for (int i = 0; i < kGepruefteFelder; ++i) {
+    texte.text[static_cast<std::size_t>(i)] = text(static_cast<Eingabefeld>(i)).toStdString();
+  }
+
+  const Pruefergebnis pruefung = PruefeEingaben(daten_, texte, dezimal_);
+  for (const Ersetzung& ersetzung : pruefung.ersetzt) {
+    feld(ersetzung.feld)->setText(QString::fromStdString(ersetzung.text));
+  }
+  if (!pruefung.bestanden) {
+    if (pruefung.meldung) zeige(*pruefung.meldung);
+    feld(pruefung.fokus)->setFocus();
+    return;
+  }
+
+  if (D4751::PruefeGeltungsbereich(daten_)) zeige(Eingabemeldung::Geltungsbereich());
+  const Gefaessrechnung gefaess = RechneGefaess(daten_, texte, dezimal_);
+  if (!gefaess.fertig()) {
+    zeige(*gefaess.meldung);
+    feld(gefaess.fokus)->setFocus();
+    return;
+  }
+  txtGefaessgroesse_->setText(QString::fromStdString(gefaess.groesse));
+  // A hint, not a value: the box stays empty until the engineer types a size.
+  const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
+  feld(Eingabefeld::KatalogGefaess)
+      ->setPlaceholderText(vorschlag ? QString::number(*vorschlag) : QString());
+  feld(Eingabefeld::KatalogGefaess)->setFocus();
+  zeigeRechnen(false);
+}
+
+void frmVarneko::cmdNaechst_Click() {
+  try {
+    HDAnsehen();
+  } catch (...) {
+    eingabefehler();
+  }
+}
+
+void frmVarneko::HDAnsehen() {
+  QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
+  const Ergebnisweg weg =
+      BerechneErgebnisweg(daten_, text(Eingabefeld::KatalogGefaess).toStdString(), dezimal_);
+  switch (weg.stopp) {
+    case Ergebnisweg::Stopp::KeineZahl:
+      zeige(Eingabemeldung::Eingabefehler());
+      katalog->setFocus();
+      return;
+    case Ergebnisweg::Stopp::GefaessZuKlein:
+      zeige(Eingabemeldung::GefaessZuKlein());
+      katalog->setFocus();
+      return;
+    case Ergebnisweg::Stopp::Keiner:
+      break;
+  }
+  if (weg.gefaessWarnung) {
+    zeige(Eingabemeldung::GefaessZuKlein());
+    katalog->setFocus();
+  }
+  emit ergebnisGewuenscht(weg.gefaessWarnung);
+}
+
+void frmVarneko::zurueckVomErgebnis() {
+  // A high plant needs a higher set pressure and a new calculation rather than a larger vessel.
+  if (daten_.Hoehe > 15) {
+    feld(Eingabefeld::Abblasedruck)->setFocus();
+    zeigeRechnen(true);
+  }
+}

@@ -1,0 +1,77 @@
+// The screen "Din4751": the kind of plant, the technical data and "Rechnen", which checks the
+// fields and sizes the expansion vessel; "Weiter" then works out the result and asks for the
+// result page. A result always belongs to the inputs on the screen: any change to them after
+// "Rechnen" asks for a new calculation.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "kern/anlagendaten.h"
+#include "kern/rechnung/eingabepruefung.h"
+
+class Dialoge;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmVarneko : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The form works on the plant record and shows its messages through `dialoge`; numbers are
+  // typed with the decimal separator `dezimal`.
+  frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern = nullptr);
+
+  // After the result page's "Zurück": focus and buttons for the next step.
+  void zurueckVomErgebnis();
+
+  // The text box of a field.
+  QLineEdit* feld(Eingabefeld welches) const;
+
+ signals:
+  // "Weiter" has worked out the result: the result page is to be shown, offering "Zurück" when
+  // the vessel check failed.
+  void ergebnisGewuenscht(bool zurueckAnbieten);
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private slots:
+  void optOffenBlatt1_Click();
+  void optFestBrennst_Click();
+  void optIndirektBeheiz_Click();
+  void cmdRechnen_Click();
+  void cmdNaechst_Click();
+
+ private:
+  void HDAnsehen();
+  void baueOberflaeche();
+  void Form_Load();
+  void rechne();
+  // "Rechnen" visible and "Weiter" hidden, or the other way round.
+  void zeigeRechnen(bool rechnen);
+  // The user changed an input: the calculation shown no longer belongs to the screen.
+  void rechnungVerwerfen();
+  void zeige(const Hinweis& hinweis);
+  void eingabefehler();
+  QString text(Eingabefeld welches) const;
+
+  Anlagendaten& daten_;
+  Dialoge& dialoge_;
+  const char dezimal_;
+  bool ersteAnzeige_ = true;
+
+  // Index by Eingabefeld; the last one is the catalogue size.
+  std::array<QLineEdit*, kGepruefteFelder + 1> felder_{};
+  QLineEdit* txtGefaessgroesse_ = nullptr;
+  QRadioButton* optOffenBlatt1_ = nullptr;
+  QRadioButton* optFestBrennst_ = nullptr;
+  QRadioButton* optIndirektBeheiz_ = nullptr;
+  QButtonGroup* anlagenart_ = nullptr;
+  QPushButton* cmdRechnen_ = nullptr;
+  QPushButton* cmdNaechst_ = nullptr;
+};

@@ -1,0 +1,113 @@
+#include "gui/malziel.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <algorithm>
+
+namespace {
+
+// Sums of glyph advances and multiples of the column width may differ in the last bits; a
+// position this close to a column draws the same as one exactly on it.
+constexpr double kSpaltenToleranz = 0.5;
+
+}  // namespace
+
+Malziel::Malziel(QPaintDevice& geraet, const QFont& schrift, char dezimal)
+    : Berichtsziel(dezimal), geraet_(geraet), schrift_(schrift) {}
+
+Malziel::~Malziel() {
+  if (maler_.isActive()) maler_.end();
+}
+
+void Malziel::beginne() {
+  if (maler_.isActive() || gescheitert_) return;
+  if (!maler_.begin(&geraet_)) {
+    gescheitert_ = true;
+    return;
+  }
+  maler_.setFont(schrift_);
+  maler_.setPen(farbe_);
+}
+
+double Malziel::spaltenbreite() const {
+  return QFontMetricsF(schrift_, &geraet_).averageCharWidth();
+}
+
+double Malziel::zeilenhoehe() const { return QFontMetricsF(schrift_, &geraet_).lineSpacing(); }
+
+double Malziel::spaltenLinks(int n) const { return std::max(n - 1, 0) * spaltenbreite(); }
+
+void Malziel::spalte(int n) {
+  beginne();
+  const double ziel = spaltenLinks(n);
+  if (x_ > ziel + kSpaltenToleranz) zeilenende();
+  x_ = std::max(x_, ziel);
+  const qsizetype blanks = std::max(n - 1, 0);
+  if (zeile_.size() < blanks) zeile_ = zeile_.leftJustified(blanks, QLatin1Char(' '));
+  zeileBegonnen_ = true;
+}
+
+// Only a line that holds text needs room; empty lines at the foot of a page are not carried over.
+// A line that is the first of its page stays there even when it is higher than the page.
+void Malziel::seiteWennVoll() {
+  if (!maler_.isActive() || y_ <= 0) return;
+  auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
+  if (!papier || y_ + zeilenhoehe() <= geraet_.height()) return;
+  papier->newPage();
+  y_ = 0;
+  ++seite_;
+}
+
+void Malziel::text(std::string_view utf8) {
+  beginne();
+  seiteWennVoll();
+  const QString inhalt = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  if (maler_.isActive()) {
+    const QFontMetricsF metrik(schrift_, &geraet_);
+    maler_.drawText(QPointF(x_, y_ + metrik.ascent()), inhalt);
+  }
+  x_ += QFontMetricsF(schrift_, &geraet_).horizontalAdvance(inhalt);
+  zeile_ += inhalt;
+  zeileBegonnen_ = true;
+}
+
+void Malziel::zeilenende() {
+  beginne();
+  fertigeZeilen_.append(zeile_);
+  zeile_.clear();
+  zeileBegonnen_ = false;
+  x_ = 0;
+  y_ += zeilenhoehe();
+}
+
+void Malziel::setzeSchrift(const QFont& schrift) {
+  schrift_ = schrift;
+  if (maler_.isActive()) maler_.setFont(schrift_);
+}
+
+void Malziel::setzeFarbe(const QColor& farbe) {
+  farbe_ = farbe;
+  if (maler_.isActive()) maler_.setPen(farbe_);
+}
+
+bool Malziel::beende() {
+  bool gelungen = !gescheitert_;
+  if (maler_.isActive() && !maler_.end()) gelungen = false;
+  if (zeileBegonnen_) {
+    fertigeZeilen_.append(zeile_);
+    zeile_.clear();
+    zeileBegonnen_ = false;
+  }
+  gescheitert_ = false;
+  x_ = 0;
+  y_ = 0;
+  seite_ = 1;
+  return gelungen;
+}
+
+QStringList Malziel::zeilen() const {
+  QStringList alle = fertigeZeilen_;
+  if (zeileBegonnen_) alle.append(zeile_);
+  return alle;
+}

@@ -1,0 +1,73 @@
+// The painter sink: draws the report on any paint device, the result page's image as well as the
+// printer's paper. A column is the average character width of the current font, so the same sink
+// serves a proportional header and the fixed-pitch body. On paper, a line that would reach past
+// the bottom of the page starts a new page; an image has one page and cuts off what is below it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "kern/bericht/berichtsziel.h"
+
+class QPaintDevice;
+
+class Malziel : public Berichtsziel {
+ public:
+  // Output starts at the device's top-left corner in the given font, in black.
+  Malziel(QPaintDevice& geraet, const QFont& schrift, char dezimal);
+  ~Malziel() override;
+
+  Malziel(const Malziel&) = delete;
+  Malziel& operator=(const Malziel&) = delete;
+
+  void spalte(int n) override;
+  void text(std::string_view utf8) override;
+  void zeilenende() override;
+
+  // Columns and line spacing follow the new font from the next output on; the position stays.
+  void setzeSchrift(const QFont& schrift);
+  const QFont& schrift() const { return schrift_; }
+  void setzeFarbe(const QColor& farbe);
+
+  // Ends the drawing on the device; on a printer this sends the document. The next output begins
+  // a new drawing at the top-left corner. False when the device refused the drawing or could not
+  // finish it.
+  bool beende();
+  // True when the device refused to be drawn on (a printer that cannot be opened). Output is
+  // then still recorded, only not drawn.
+  bool gescheitert() const { return gescheitert_; }
+
+  // The left edge of the next character and the top of the current line, in device pixels, on
+  // the page `seite()` (counted from 1) of the current drawing.
+  QPointF position() const { return {x_, y_}; }
+  int seite() const { return seite_; }
+  // The width of one column and the height of one line in the current font, in device pixels.
+  double spaltenbreite() const;
+  double zeilenhoehe() const;
+
+  // What was drawn, line by line, with the column moves written as blanks: for a fixed-pitch
+  // font character for character what the text file holds. An open last line counts once it has
+  // any output.
+  QStringList zeilen() const;
+
+ private:
+  void beginne();
+  void seiteWennVoll();
+  double spaltenLinks(int n) const;
+
+  QPaintDevice& geraet_;
+  QPainter maler_;
+  QFont schrift_;
+  QColor farbe_ = Qt::black;
+  bool gescheitert_ = false;
+  double x_ = 0;
+  double y_ = 0;
+  int seite_ = 1;
+  QStringList fertigeZeilen_;
+  QString zeile_;
+  bool zeileBegonnen_ = false;
+};

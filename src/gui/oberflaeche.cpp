@@ -1,0 +1,90 @@
+#include "gui/oberflaeche.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+QColor BgrFarbe(quint32 bbggrr) {
+  return QColor(int(bbggrr & 0xFFu), int((bbggrr >> 8) & 0xFFu), int((bbggrr >> 16) & 0xFFu));
+}
+
+QColor Hintergrundfarbe() { return BgrFarbe(0x00FFFF80u); }
+
+void Hintergrund(QWidget& widget, const QColor& farbe) {
+  QPalette farben = widget.palette();
+  farben.setColor(QPalette::Window, farbe);
+  widget.setPalette(farben);
+  widget.setAutoFillBackground(true);
+}
+
+QFont Schrift(const QString& familie, qreal punkte, bool fett) {
+  QFont schrift(familie);
+  QStringList familien{familie};
+  if (familie == QLatin1String("Courier New")) {
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+  } else if (familie == QLatin1String("Times New Roman")) {
+    schrift.setStyleHint(QFont::Serif);
+  } else {
+    schrift.setStyleHint(QFont::SansSerif);
+    // The old bitmap face has no metric twin; the general fallback face runs much wider and would
+    // not fit the captions into their boxes, Arial comes closest. A fallback in the list must be
+    // a face that is really there, not a name the font configuration maps to one. It is looked up
+    // as Arial is used on the screens and at the size first asked for, so that the lookup loads
+    // no face that no screen shows.
+    if (familie == QLatin1String("MS Sans Serif")) {
+      static const QString arial = [&] {
+        QFont ersatz(QStringLiteral("Arial"));
+        ersatz.setStyleHint(QFont::SansSerif);
+        ersatz.setPointSizeF(punkte);
+        ersatz.setBold(fett);
+        return QFontInfo(ersatz).family();
+      }();
+      familien.append(arial);
+    }
+  }
+  schrift.setFamilies(familien);
+  schrift.setPointSizeF(punkte);
+  schrift.setBold(fett);
+  return schrift;
+}
+
+namespace {
+
+QLabel* Kopfzeile(QWidget* eltern, const char* name, const QString& text, qreal punkte,
+                  quint32 farbe, const QRect& ort) {
+  auto* label = new QLabel(text, eltern);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(Schrift(QStringLiteral("Times New Roman"), punkte, true));
+  QPalette farben = label->palette();
+  farben.setColor(QPalette::WindowText, BgrFarbe(farbe));
+  label->setPalette(farben);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setGeometry(ort);
+  return label;
+}
+
+}  // namespace
+
+void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2) {
+  Kopfzeile(eltern, "Kopf", QStringLiteral("ormeka-p"), 18, 0x00808000u, kopf);
+  Kopfzeile(eltern, "Kopf2", QStringLiteral("Vad adideri Deviri"), 14.25, 0x000000C0u, kopf2);
+}
+
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel) {
+  QAction* eintrag = menue->addAction(text);
+  eintrag->setObjectName(QLatin1String(name));
+  if (!kuerzel.isEmpty()) eintrag->setShortcut(kuerzel);
+  return eintrag;
+}
+
+char Dezimalzeichen() {
+  return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}

@@ -1,0 +1,46 @@
+// Measures, fonts, colours and the small building blocks every screen is made of. Positions are
+// given in twips, 15 to a device-independent pixel, so the screens grow with the display's
+// scaling; colours are given as &H00BBGGRR& values.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QKeySequence>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+constexpr int Twips(int twips) { return qRound(twips / 15.0); }
+
+inline QRect TwipsRechteck(int links, int oben, int breite, int hoehe) {
+  return QRect(Twips(links), Twips(oben), Twips(breite), Twips(hoehe));
+}
+
+QColor BgrFarbe(quint32 bbggrr);
+
+// The light cyan every screen stands on.
+QColor Hintergrundfarbe();
+
+// Fills the widget's background with the colour, the screens' light cyan unless said otherwise.
+void Hintergrund(QWidget& widget, const QColor& farbe = Hintergrundfarbe());
+
+// Every screen font is made here, so all screens fall back alike on a machine without a face.
+// The family keeps its own name and is tried first; the hint keeps the kind of face wherever
+// neither it nor its fallback is there.
+QFont Schrift(const QString& familie, qreal punkte, bool fett = false);
+
+// The brand heading of the result page, the text viewer and the read-me page: "ormeka-p" as
+// `Kopf` over "Vad adideri Deviri" as `Kopf2`, each centred at the top of its design box (in
+// pixels), bold Times New Roman on the page's background.
+void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2);
+
+// A menu entry with its object name, caption and, when given, its shortcut.
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel = QKeySequence());
+
+// The decimal separator of the user's locale, as the core takes it.
+char Dezimalzeichen();

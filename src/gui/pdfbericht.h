@@ -1,0 +1,12 @@
+// The printed report as a PDF file, made without any screen or dialog, so that the result page's
+// export and any later caller without a window write the same file.
+#pragma once
+
+#include <QString>
+
+#include "kern/projekt.h"
+
+// Writes the printed report into the PDF file `datei` (A4 portrait, laid out as on paper),
+// replacing a file of that name. Returns the empty text, or in German why nothing was written;
+// then neither a partial file nor a changed old one is left behind.
+QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal);

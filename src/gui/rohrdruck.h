@@ -1,0 +1,26 @@
+// The printed report: a page header with the brand line, the project texts and the title, then
+// the report body in the printer's form. It draws on any paint device, so paper, a PDF file and a
+// test image get the same drawing.
+#pragma once
+
+#include "kern/projekt.h"
+
+class Malziel;
+class QPaintDevice;
+class QPrinter;
+
+// Writes the whole printed report into the sink, from the device's default font on: the page
+// header, then the body with its heating-surface block, " d " in the table head and two empty
+// lines after the blocks of every case row that applies. Where two case rows apply, both follow
+// the one header.
+void Druckbericht(Malziel& ziel, const Projekt& projekt);
+
+// Draws the printed report on the device as one document, from its top-left corner; on paper a
+// page that is full continues on the next. Changes nothing of the project.
+// False when the device could not be drawn on (a printer that does not take the job, a PDF file
+// that cannot be opened) or could not finish the document.
+bool Seite1Druck(QPaintDevice& geraet, const Projekt& projekt, char dezimal);
+
+// Lays the printer out for the report: A4 portrait and the report's margins. Printing sets this
+// before the print dialog, so the engineer may still choose other paper.
+void SeiteEinrichten(QPrinter& drucker);

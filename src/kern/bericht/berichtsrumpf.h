@@ -1,0 +1,26 @@
+// The report body: the line groups of the result, written through the print primitives of a
+// Berichtsziel. The same body serves the result page, the printer and the project file's text
+// part; the three differ only in the options below.
+#pragma once
+
+#include <functional>
+
+#include "kern/anlagendaten.h"
+#include "kern/bericht/berichtsziel.h"
+
+struct Berichtsoptionen {
+  // The heating-surface block with the shares and the water content, and an empty line after it.
+  bool heizflaechenblock = true;
+  // The letter in the middle column of the table's second head line: 'd' or 't'.
+  char kopfbuchstabe = 'd';
+  // Runs after the blocks of every case row that applies (the printer ends its document there).
+  std::function<void()> nachFall;
+};
+
+// Options of the result page: no heating-surface block, " d ", nothing after a case.
+inline Berichtsoptionen BildschirmOptionen() { return {false, 'd', {}}; }
+// Options of the project file's text part: heating-surface block, " t ", nothing after a case.
+inline Berichtsoptionen TextOptionen() { return {true, 't', {}}; }
+
+// Writes the body for the record into the sink. The record's TempIndex must lie in 1 to 9.
+void Berichtsrumpf(Berichtsziel& ziel, const Anlagendaten& daten, const Berichtsoptionen& optionen);

@@ -1,0 +1,68 @@
+// The calculation module: scope warning, water content, expansion, diaphragm and open vessel,
+// safety valve, operating pressure with the vessel check, and the combustion-air inlet. Every
+// procedure works on the plant record and returns what the form must show; none shows anything.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kern/anlagendaten.h"
+
+namespace D4751 {
+
+// True when the plant lies outside the scope of DIN 4751 sheets 1 and 2 and the form must warn.
+// The pre-pressure tested is the one the record holds (left by the previous calculation).
+bool PruefeGeltungsbereich(const Anlagendaten& daten);
+
+// The texts of the input form that the water-content estimate reads again.
+struct Wassertexte {
+  std::string leistung;
+  std::string wasserinhalt;
+  std::array<std::string, kFlaechenarten + 1> anteil;  // index 1 to 5
+};
+
+// Estimates the water content of the heating surfaces and adds it to the known content. False
+// when one of the texts is no number (the form then takes its input-error path).
+bool BerechneWasserinhalt(Anlagendaten& daten, const Wassertexte& texte, char dezimal);
+
+// Picks the expansion coefficient for the highest operating temperature. False when that
+// temperature is none of the nine table steps; the record is then left as it was.
+bool BestimmeAusdehnung(Anlagendaten& daten);
+
+// Closed plant: pre-pressure, expansion volume, pressure factor. Returns the minimum size of the
+// diaphragm vessel, rounded to one decimal; it is not stored in the record. Nothing, with the
+// record left as it was, when the set pressure is too low for the static height (a pressure
+// factor that is not a positive finite number).
+std::optional<float> BerechneMembranGefaess(Anlagendaten& daten);
+
+// Open plant: expansion volume, minimum content of the open vessel (OffenGefaess) and the
+// nominal sizes of the safety flow and return pipes.
+void BerechneOffenesGefaess(Anlagendaten& daten);
+
+// The minimum content of the open vessel in whole litres: 1.25 times the unrounded expansion
+// volume of the record's temperature step and water content.
+float OffenGefaessInhalt(const Anlagendaten& daten);
+
+// Safety valve of a closed plant: diaphragm valve for small plants, otherwise full-lift valve.
+void WaehleSicherheitsventil(Anlagendaten& daten);
+void BerechneMembranVentil(Anlagendaten& daten);
+void BerechneHochhubVentil(Anlagendaten& daten);
+
+// The catalogue vessel size as typed: the empty text and blanks alone count as 0, a text that is
+// no number gives nothing.
+std::optional<float> LeseKatalogGefaess(std::string_view text, char dezimal);
+
+// Operating pressure with the catalogue vessel. A vessel not larger than the expansion volume
+// has no meaningful operating pressure: the record is left as it was and false returned.
+bool BerechneBetriebsdruck(Anlagendaten& daten, float katalogGefaess);
+
+// Vessel check: true when the margin between set pressure and operating pressure is below
+// 0.5 bar, so the vessel is too small or the set pressure too low.
+bool GefaessZuKlein(const Anlagendaten& daten);
+
+// Free cross-section of the combustion-air inlet and the two sides of a rectangular opening.
+void BerechneZuluft(Anlagendaten& daten);
+
+}  // namespace D4751

@@ -1,0 +1,229 @@
+#include "kern/rechnung/eingabepruefung.h"
+
+#include <exception>
+#include <utility>
+
+#include "kern/rechnung/d4751.h"
+#include "kern/zahlen.h"
+
+namespace {
+
+const char* const kBerichtigung = "Eingabeberichtigung:";
+const char* const kWarnung = "Warnung:";
+const char* const kAnteilMeldung =
+    "Bitte Zahlen zwischen 1% und 100% eingeben."
+    "wenn kein Anteil 0 eingeben";
+
+Pruefergebnis Abbruch(Pruefergebnis ergebnis, Hinweis meldung, Eingabefeld fokus) {
+  ergebnis.bestanden = false;
+  ergebnis.meldung = std::move(meldung);
+  ergebnis.fokus = fokus;
+  return ergebnis;
+}
+
+Pruefergebnis Eingabefehler(Pruefergebnis ergebnis) {
+  // Whichever field could not be read, the user starts again from the top.
+  return Abbruch(std::move(ergebnis), Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
+}
+
+void Ersetze(Pruefergebnis& ergebnis, Eingabetexte& texte, Eingabefeld feld, std::string text) {
+  texte[feld] = text;
+  ergebnis.ersetzt.push_back({feld, std::move(text)});
+}
+
+// A numeric field with open or half-open bounds; nullptr as empty text means the field must be
+// filled in.
+struct Schritt {
+  Eingabefeld feld;
+  double unten;
+  bool untenEingeschlossen;
+  double oben;
+  const char* leerText;
+  const char* meldung;
+  float& (*ziel)(Anlagendaten&);
+};
+
+bool ImBereich(const Schritt& schritt, double wert) {
+  bool ueberUnten = schritt.untenEingeschlossen ? wert >= schritt.unten : wert > schritt.unten;
+  return ueberUnten && wert < schritt.oben;
+}
+
+// Reads, tests and stores one field. Nothing when the field passed, otherwise the result the form
+// must act on.
+std::optional<Pruefergebnis> PruefeSchritt(const Schritt& schritt, Pruefergebnis& ergebnis,
+                                           Anlagendaten& daten, Eingabetexte& texte, char dezimal) {
+  if (schritt.leerText && texte[schritt.feld].empty()) {
+    Ersetze(ergebnis, texte, schritt.feld, schritt.leerText);
+  }
+  auto wert = ZahlLokal(texte[schritt.feld], dezimal);
+  if (!wert) return Eingabefehler(ergebnis);
+  if (!ImBereich(schritt, *wert)) {
+    return Abbruch(ergebnis, {schritt.meldung, kBerichtigung, Meldungssymbol::Information},
+                   schritt.feld);
+  }
+  schritt.ziel(daten) = Einzel(*wert);
+  return std::nullopt;
+}
+
+const Schritt kBisTemperatur[] = {
+    {Eingabefeld::Leistung, 4.9, false, 1000.1, nullptr,
+     "Bitte Zahlen zwischen 5 und 1000 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.Leistung; }},
+    {Eingabefeld::Hoehe, 2, false, 50.1, nullptr, " Bitte Zahlen zwischen 2 und 50 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.Hoehe; }},
+};
+
+const Schritt kTemperaturen[] = {
+    {Eingabefeld::HoechstTemperatur, 49, false, 120.01, nullptr,
+     "Bitte Zahlen zwischen 50 und 120 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.HoechstTemperatur; }},
+    {Eingabefeld::Vorlauf, 40, false, 120.01, nullptr, "Bitte Zahlen zwischen 40 und 120 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.Vorlauf; }},
+    {Eingabefeld::Ruecklauf, 30, false, 100.001, nullptr,
+     "Bitte Zahlen zwischen 30 und 100 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.Ruecklauf; }},
+};
+
+const Schritt kWasser[] = {
+    {Eingabefeld::Wasserinhalt, 0, true, 15001, "0", "Bitte Zahlen zwischen 1 und 15000 eingeben.",
+     [](Anlagendaten& d) -> float& { return d.Wasserinhalt; }},
+    {AnteilFeld(1), 0, true, 100.001, "0", kAnteilMeldung,
+     [](Anlagendaten& d) -> float& { return d.Anteil[1]; }},
+    {AnteilFeld(2), 0, true, 100.001, "0", kAnteilMeldung,
+     [](Anlagendaten& d) -> float& { return d.Anteil[2]; }},
+    {AnteilFeld(3), 0, true, 100.001, "0", kAnteilMeldung,
+     [](Anlagendaten& d) -> float& { return d.Anteil[3]; }},
+    {AnteilFeld(4), 0, true, 100.001, "0", kAnteilMeldung,
+     [](Anlagendaten& d) -> float& { return d.Anteil[4]; }},
+    {AnteilFeld(5), 0, true, 100.001, "0", kAnteilMeldung,
+     [](Anlagendaten& d) -> float& { return d.Anteil[5]; }},
+};
+
+bool AbblasedruckGueltig(const std::string& text, char dezimal) {
+  auto wert = ZahlLokal(text, dezimal);
+  return wert && *wert > 1.9 && *wert < 5.01;
+}
+
+}  // namespace
+
+namespace Eingabemeldung {
+
+Hinweis Eingabefehler() {
+  return {
+      " Überprüfen Sie Ihre Eingaben. Dezimalzeichen ist das Komma. Umschaltung aktiv ? Nur "
+      "ganze Zahlen",
+      "Eingabefehler:", Meldungssymbol::Information};
+}
+
+Hinweis OffeneAnlage() {
+  return {"Anlage fällt unter Din 4751 Blatt 1 ", kWarnung, Meldungssymbol::Kritisch};
+}
+
+Hinweis FesteBrennstoffe() {
+  return {"Anlage kann nur nach DIN 4751 Blatt 1 abgesichert betrieben werden.", kWarnung,
+          Meldungssymbol::Kritisch};
+}
+
+Hinweis Geltungsbereich() {
+  return {"Anlage fällt nicht unter DIN 4751 Blatt 1 und Blatt 2", kWarnung,
+          Meldungssymbol::Kritisch};
+}
+
+Hinweis AbblasedruckZuNiedrig() {
+  return {"Abblasedruck zu niedrig für die statische Höhe", kBerichtigung,
+          Meldungssymbol::Information};
+}
+
+}  // namespace Eingabemeldung
+
+Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezimal) {
+  Pruefergebnis ergebnis;
+  // Every field is replaced at most once, except the set pressure on an open plant.
+  ergebnis.ersetzt.reserve(kGepruefteFelder + 1);
+  for (const Schritt& schritt : kBisTemperatur) {
+    if (auto ende = PruefeSchritt(schritt, ergebnis, daten, texte, dezimal)) return *ende;
+  }
+
+  // The set pressure is tested without the input-error path: a text that is no number gets the
+  // range message like a number out of range.
+  const std::string standardDruck = TextLokal(2.5f, dezimal);
+  if (texte[Eingabefeld::Abblasedruck].empty()) {
+    Ersetze(ergebnis, texte, Eingabefeld::Abblasedruck, standardDruck);
+  }
+  if (!AbblasedruckGueltig(texte[Eingabefeld::Abblasedruck], dezimal)) {
+    if (IstGesetzt(daten.OffeneAnlage)) {
+      // An open plant has no safety valve and its set-pressure box is locked: the user could
+      // neither use nor correct the text, so it gives way to the default as an empty box does.
+      Ersetze(ergebnis, texte, Eingabefeld::Abblasedruck, standardDruck);
+    } else {
+      return Abbruch(ergebnis,
+                     {"Bitte Zahlen zwischen 2.0 und 5.0 eingeben.", kBerichtigung,
+                      Meldungssymbol::Information},
+                     Eingabefeld::Abblasedruck);
+    }
+  }
+  daten.Abblasedruck = Einzel(*ZahlLokal(texte[Eingabefeld::Abblasedruck], dezimal));
+
+  for (const Schritt& schritt : kTemperaturen) {
+    if (auto ende = PruefeSchritt(schritt, ergebnis, daten, texte, dezimal)) return *ende;
+  }
+  if (ZahlPunkt(texte[Eingabefeld::Ruecklauf]) >= ZahlPunkt(texte[Eingabefeld::Vorlauf])) {
+    return Abbruch(ergebnis,
+                   {"Vorlauftemperetur muss grösser als Rücklauftemperatur sein", "Varneko",
+                    Meldungssymbol::Kein},
+                   Eingabefeld::Vorlauf);
+  }
+
+  for (const Schritt& schritt : kWasser) {
+    if (auto ende = PruefeSchritt(schritt, ergebnis, daten, texte, dezimal)) return *ende;
+  }
+  double summe = 0;
+  for (int art = 1; art <= kFlaechenarten; ++art) summe += daten.Anteil[art];
+  // Compared as a single-precision value: 0,1 + 0,2 + 9,7 + 90 misses 100 in double precision.
+  if (Einzel(summe) != 100.0f) {
+    return Abbruch(ergebnis,
+                   {" Die Addition der Heizflächen-Eingabe muss 100 % betragen", kBerichtigung,
+                    Meldungssymbol::Information},
+                   Eingabefeld::Radiator);
+  }
+
+  ergebnis.bestanden = true;
+  ergebnis.fokus = Eingabefeld::KatalogGefaess;
+  return ergebnis;
+}
+
+Gefaessrechnung RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte, char dezimal) {
+  Gefaessrechnung ergebnis;
+  auto stopp = [&ergebnis](Hinweis meldung, Eingabefeld fokus) {
+    ergebnis.meldung = std::move(meldung);
+    ergebnis.fokus = fokus;
+    return ergebnis;
+  };
+  try {
+    D4751::Wassertexte wasser;
+    wasser.leistung = texte[Eingabefeld::Leistung];
+    wasser.wasserinhalt = texte[Eingabefeld::Wasserinhalt];
+    for (int art = 1; art <= kFlaechenarten; ++art) wasser.anteil[art] = texte[AnteilFeld(art)];
+    if (!D4751::BerechneWasserinhalt(daten, wasser, dezimal) || !D4751::BestimmeAusdehnung(daten)) {
+      return stopp(Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
+    }
+    if (IstGesetzt(daten.OffeneAnlage)) {
+      D4751::BerechneOffenesGefaess(daten);
+      ergebnis.groesse = TextLokal(daten.OffenGefaess, dezimal);
+      return ergebnis;
+    }
+    const std::optional<float> mindestgroesse = D4751::BerechneMembranGefaess(daten);
+    if (!mindestgroesse) {
+      return stopp(Eingabemeldung::AbblasedruckZuNiedrig(), Eingabefeld::Abblasedruck);
+    }
+    ergebnis.groesse = TextLokal(*mindestgroesse, dezimal);
+    return ergebnis;
+  } catch (const std::exception&) {
+    // Only allocation can throw here; the form shows its input-error message.
+    return stopp(Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
+  }
+}
+
+bool FestbrennstoffWarnung(std::string_view leistung) { return ZahlPunkt(leistung) > 100; }
+
+bool IndirektMoeglich(std::string_view leistung) { return ZahlPunkt(leistung) < 1000; }

@@ -1,0 +1,56 @@
+#include "kern/rechnung/ergebnisweg.h"
+
+#include "kern/rechnung/d4751.h"
+#include "kern/zahlen.h"
+
+Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogText, char dezimal) {
+  Ergebnisweg ergebnis;
+  const bool offen = IstGesetzt(daten.OffeneAnlage);
+
+  std::optional<float> katalog;
+  if (offen) {
+    katalog = D4751::LeseKatalogGefaess(katalogText, dezimal);
+  } else if (auto wert = ZahlLokal(katalogText, dezimal)) {
+    katalog = static_cast<float>(*wert);
+  }
+  if (!katalog) {
+    ergebnis.stopp = Ergebnisweg::Stopp::KeineZahl;
+    return ergebnis;
+  }
+  if (!offen) {
+    // The operating pressure comes first, so a refused vessel leaves even the valve unchosen;
+    // neither step reads what the other writes.
+    if (!D4751::BerechneBetriebsdruck(daten, *katalog)) {
+      ergebnis.stopp = Ergebnisweg::Stopp::GefaessZuKlein;
+      return ergebnis;
+    }
+    D4751::WaehleSicherheitsventil(daten);
+    ergebnis.gefaessWarnung = D4751::GefaessZuKlein(daten);
+  }
+  D4751::BerechneZuluft(daten);
+  // The report's water-level line shows the static height as accepted by the input form.
+  daten.AnfangsdruckM = daten.Hoehe;
+  daten.KatalogGefaess = *katalog;
+  return ergebnis;
+}
+
+std::optional<int> VorschlagKatalogGefaess(const Anlagendaten& daten) {
+  if (IstGesetzt(daten.OffeneAnlage)) return std::nullopt;
+  for (int groesse : kGefaessreihe) {
+    // The minimum size alone is not enough: just above it the operating pressure can still come
+    // too close to the set pressure.
+    Anlagendaten probe = daten;
+    if (D4751::BerechneBetriebsdruck(probe, static_cast<float>(groesse)) &&
+        !D4751::GefaessZuKlein(probe)) {
+      return groesse;
+    }
+  }
+  return std::nullopt;
+}
+
+namespace Eingabemeldung {
+Hinweis GefaessZuKlein() {
+  return {"Gefäss ist zu klein oder Abblasedruck zu niedrig",
+          "Warnung:", Meldungssymbol::Information};
+}
+}  // namespace Eingabemeldung

@@ -1,0 +1,40 @@
+// The calculation behind "Weiter" on the input form: for a closed plant the safety valve, the
+// operating pressure with the catalogue vessel and the vessel check, for every plant the air
+// inlet and the values the report takes from the form. The form shows what this returns.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "kern/anlagendaten.h"
+#include "kern/rechnung/eingabepruefung.h"
+
+struct Ergebnisweg {
+  enum class Stopp {
+    Keiner,         // go on to the result page
+    KeineZahl,      // the catalogue size is no number: the input-error message
+    GefaessZuKlein  // a closed plant's catalogue vessel is not larger than the expansion volume
+  };
+  Stopp stopp = Stopp::Keiner;
+  // The vessel check failed: warn and offer "Zurück" on the result page.
+  bool gefaessWarnung = false;
+};
+
+// Runs the steps of "Weiter" on the record. A stop leaves the record as it was. The catalogue
+// size is read in the user's locale; for an open plant, where it is only printed, an empty field
+// counts as 0, while a closed plant needs a vessel larger than its expansion volume.
+Ergebnisweg BerechneErgebnisweg(Anlagendaten& daten, std::string_view katalogText, char dezimal);
+
+// The catalogue sizes of diaphragm vessels commonly sold, in litres.
+inline constexpr int kGefaessreihe[] = {8,   12,  18,  25,  35,  50,  80,  100, 140,
+                                        200, 250, 300, 400, 500, 600, 800, 1000};
+
+// The smallest vessel of the common series with which "Weiter" would pass the vessel check of a
+// closed plant just calculated, worked out as "Weiter" does; nothing for an open plant or when no
+// size of the series passes.
+std::optional<int> VorschlagKatalogGefaess(const Anlagendaten& daten);
+
+namespace Eingabemeldung {
+// The vessel check failed, or the catalogue vessel is not larger than the expansion volume.
+Hinweis GefaessZuKlein();
+}  // namespace Eingabemeldung

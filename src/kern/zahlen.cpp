@@ -1,0 +1,226 @@
+#include "kern/zahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of a decimal number as read so far: their value as a whole number and how many of
+// them follow the separator.
+struct Ziffernfolge {
+  std::uint64_t ganz = 0;
+  int ziffern = 0;
+  int nachkomma = 0;
+  bool trenner = false;
+  bool zuLang = false;
+
+  void ziffer(char c) {
+    ++ziffern;
+    if (trenner) ++nachkomma;
+    if (ganz >= kGenauBis / 10) {
+      zuLang = true;
+      return;
+    }
+    ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+
+  // The value when one division gives it exactly rounded: both the whole number and the power
+  // of ten are exact doubles, and a division of exact doubles is rounded once, as reading the
+  // decimal text directly would be.
+  std::optional<double> genau() const {
+    if (zuLang || nachkomma > 22) return std::nullopt;
+    return static_cast<double>(ganz) / kZehnHoch[nachkomma];
+  }
+
+  static constexpr std::uint64_t kGenauBis = std::uint64_t{1} << 53;
+  static constexpr double kZehnHoch[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+};
+
+// 10^0 to 10^10; every one of them and every product of a float with one of them is exact in
+// double precision (a float has 24 significant bits, 5^10 needs 24 more).
+constexpr double kZehnerpotenz[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+// The common case of Betrag without the general conversion: values from 0.0001 to below 10^7,
+// which are written without an exponent. Returns the end of the text, or nullptr when the value
+// needs the general conversion.
+char* BetragKurz(double betrag, char dezimal, char* puffer) {
+  if (betrag == 0) {
+    *puffer = '0';
+    return puffer + 1;
+  }
+  // The decimal exponent e with 10^e <= betrag < 10^(e+1). A float lies far enough from every
+  // power of ten below 1 that the rounded double powers compare as the exact ones would.
+  int e = 6;
+  while (e >= -4 && betrag < (e >= 0 ? kZehnerpotenz[e] : 1 / kZehnerpotenz[-e])) --e;
+  if (e < -4) return nullptr;
+  // Seven significant digits as a whole number: the product is exact, so rounding it to the
+  // nearest (ties to even, the current rounding mode) is the correct rounding of the value.
+  const double skaliert = betrag * kZehnerpotenz[6 - e];
+  if (skaliert < 1e6 || skaliert >= 1e7) return nullptr;
+  auto ziffern = static_cast<std::uint32_t>(std::nearbyint(skaliert));
+  if (ziffern == 10000000) {
+    // Rounded up to the next power of ten: one more place before the point.
+    ziffern = 1000000;
+    if (++e > 6) return nullptr;
+  }
+  char stelle[7];
+  for (int i = 6; i >= 0; --i) {
+    stelle[i] = static_cast<char>('0' + ziffern % 10);
+    ziffern /= 10;
+  }
+  int bis = 7;  // significant digits left after dropping trailing zeros
+  while (bis > 1 && stelle[bis - 1] == '0') --bis;
+
+  char* p = puffer;
+  if (e >= 0) {
+    for (int i = 0; i <= e; ++i) *p++ = stelle[i];
+    if (bis > e + 1) {
+      *p++ = dezimal;
+      for (int i = e + 1; i < bis; ++i) *p++ = stelle[i];
+    }
+  } else {
+    *p++ = '0';
+    *p++ = dezimal;
+    for (int i = -1; i > e; --i) *p++ = '0';
+    for (int i = 0; i < bis; ++i) *p++ = stelle[i];
+  }
+  return p;
+}
+
+// Seven significant digits in the shortest general form, written from `puffer` on (at least 24
+// characters of room); the sign is left to the caller. Returns the end of the text.
+char* Betrag(float wert, char dezimal, char* puffer, std::size_t platz) {
+  const double betrag = std::fabs(static_cast<double>(wert));
+  if (std::isfinite(betrag)) {
+    if (char* ende = BetragKurz(betrag, dezimal, puffer)) return ende;
+  }
+  auto [ende, fehler] =
+      std::to_chars(puffer, puffer + platz, betrag, std::chars_format::general, 7);
+  if (fehler != std::errc()) return puffer;
+  for (char* c = puffer; c != ende; ++c) {
+    if (*c == '.') *c = dezimal;
+  }
+  return ende;
+}
+
+// The value with a leading minus sign when it is negative, and `vorBlank` before a value that
+// is not.
+std::string_view MitVorzeichen(float wert, char dezimal, Zahlpuffer& puffer, bool vorBlank,
+                               bool nachBlank) {
+  char* p = puffer.data();
+  if (wert < 0) {
+    *p++ = '-';
+  } else if (vorBlank) {
+    *p++ = ' ';
+  }
+  // One place stays free for the closing blank.
+  p = Betrag(wert, dezimal, p, static_cast<std::size_t>(puffer.data() + puffer.size() - p - 1));
+  if (nachBlank) *p++ = ' ';
+  return {puffer.data(), static_cast<std::size_t>(p - puffer.data())};
+}
+
+// Digits with at most one separator and at least one digit, too many for Ziffernfolge::genau:
+// the general conversion, on the text in the form from_chars reads.
+std::optional<double> Allgemein(std::string_view ziffern, char trenner) {
+  std::string normal;
+  normal.reserve(ziffern.size() + 1);
+  if (ziffern.front() == trenner) normal += '0';
+  for (char c : ziffern) normal += c == trenner ? '.' : c;
+  if (normal.back() == '.') normal.pop_back();
+  double wert = 0;
+  auto [p, fehler] = std::from_chars(normal.data(), normal.data() + normal.size(), wert);
+  if (fehler != std::errc() || p != normal.data() + normal.size()) return std::nullopt;
+  return wert;
+}
+
+}  // namespace
+
+std::optional<double> ZahlLokal(std::string_view text, char dezimal) {
+  std::size_t anfang = text.find_first_not_of(' ');
+  if (anfang == std::string_view::npos) return std::nullopt;
+  std::size_t ende = text.find_last_not_of(' ');
+  std::string_view kern = text.substr(anfang, ende - anfang + 1);
+
+  const bool negativ = kern[0] == '-';
+  if (kern[0] == '+' || kern[0] == '-') kern.remove_prefix(1);
+  Ziffernfolge folge;
+  for (char c : kern) {
+    if (IstZiffer(c)) {
+      folge.ziffer(c);
+    } else if (c == dezimal && !folge.trenner) {
+      folge.trenner = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (folge.ziffern == 0) return std::nullopt;
+  if (auto wert = folge.genau()) return negativ ? -*wert : *wert;
+
+  auto wert = Allgemein(kern, dezimal);
+  if (!wert || !std::isfinite(*wert)) return std::nullopt;
+  return negativ ? -*wert : *wert;
+}
+
+bool IstZahl(std::string_view text, char dezimal) { return ZahlLokal(text, dezimal).has_value(); }
+
+double ZahlPunkt(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  bool negativ = false;
+  if (text[i] == '+' || text[i] == '-') {
+    negativ = text[i] == '-';
+    ++i;
+  }
+  const std::size_t zahlanfang = i;
+  Ziffernfolge folge;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (IstZiffer(c)) {
+      folge.ziffer(c);
+    } else if (c == '.' && !folge.trenner) {
+      folge.trenner = true;
+    } else {
+      break;
+    }
+  }
+  if (folge.ziffern == 0) return 0;
+  double wert = 0;
+  if (auto genau = folge.genau()) {
+    wert = *genau;
+  } else {
+    wert = Allgemein(text.substr(zahlanfang, i - zahlanfang), '.').value_or(0);
+  }
+  return negativ ? -wert : wert;
+}
+
+std::string TextLokal(float wert, char dezimal) {
+  Zahlpuffer puffer;
+  return std::string(MitVorzeichen(wert, dezimal, puffer, false, false));
+}
+
+double Runden(double x, int k) {
+  double faktor = std::pow(10.0, k);
+  return std::floor(x * faktor + 0.5) / faktor;
+}
+
+std::string ZahlBericht(float wert, char dezimal) {
+  Zahlpuffer puffer;
+  return std::string(ZahlBericht(wert, dezimal, puffer));
+}
+
+std::string_view ZahlBericht(float wert, char dezimal, Zahlpuffer& puffer) {
+  return MitVorzeichen(wert, dezimal, puffer, true, true);
+}
+
+std::string ZahlDatei(float wert) { return TextLokal(wert, '.'); }
+
+std::string_view ZahlDatei(float wert, Zahlpuffer& puffer) {
+  return MitVorzeichen(wert, '.', puffer, false, false);
+}

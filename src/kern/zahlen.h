@@ -1,0 +1,47 @@
+// Conversions between texts and numbers, the rounding every calculation step uses, and the two
+// number forms the program writes: the report's and the project file's. The decimal separator
+// of the user's locale is always handed in by the caller.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text to number in the user's locale. Refuses everything that is not a plain decimal number
+// with at most the locale's separator: the empty text, letters, a lone sign or separator, group
+// separators ("2.5" on a decimal-comma system), exponents, NaN and infinity. Blanks around the
+// number are accepted.
+std::optional<double> ZahlLokal(std::string_view text, char dezimal);
+
+// True exactly when ZahlLokal would succeed.
+bool IstZahl(std::string_view text, char dezimal);
+
+// The number at the start of the text, read with a period as decimal point; stops at the first
+// character that cannot continue it. 0 when the text does not start with a number.
+double ZahlPunkt(std::string_view text);
+
+// A single-precision value as text: at most seven significant digits, no trailing zeros, the
+// given decimal separator, no group separators.
+std::string TextLokal(float wert, char dezimal);
+
+// floor(x * 10^k + 0.5) / 10^k: halves go up.
+double Runden(double x, int k);
+
+// A value computed in double precision as it is stored in the record: rounded to single precision.
+constexpr float Einzel(double wert) { return static_cast<float>(wert); }
+
+// The report's number form: a blank or a minus sign, the value as TextLokal writes it, a blank.
+std::string ZahlBericht(float wert, char dezimal);
+
+// Room for any value in the report's number form ("-1.234568e+38 " and more).
+using Zahlpuffer = std::array<char, 32>;
+
+// The same form written into the caller's buffer, for sinks that write many numbers: the text
+// stays valid as long as the buffer does.
+std::string_view ZahlBericht(float wert, char dezimal, Zahlpuffer& puffer);
+
+// The project file's number form: a point as decimal separator, at most seven significant digits.
+std::string ZahlDatei(float wert);
+// The same form written into the caller's buffer.
+std::string_view ZahlDatei(float wert, Zahlpuffer& puffer);

@@ -1,0 +1,212 @@
+#include "programm/anwendung.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+#include <utility>
+
+#include "gui/form1.h"
+#include "gui/form2.h"
+#include "gui/frmanzeigelesen.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/frmanzeigetext.h"
+#include "gui/frmvarneko.h"
+#include "gui/oberflaeche.h"
+#include "programm/erstesbild.h"
+
+namespace {
+
+// A hidden window keeps its native window and the buffer it was last drawn into, as large as the
+// window, as long as it lives. The widgets themselves, their texts and their state stay; showing
+// the window again creates a native window and a buffer anew. QWidget::destroy() is meant for a
+// widget's own class, so it is reached through a class derived for that purpose only.
+struct Fensterfreigabe : QWidget {
+  static void Freigeben(QWidget& fenster) { (fenster.*&Fensterfreigabe::destroy)(true, true); }
+};
+
+}  // namespace
+
+Anwendung::Anwendung(Dialoge& dialoge, QObject* parent)
+    : QObject(parent), dialoge_(dialoge), dezimal_(Dezimalzeichen()) {}
+
+Anwendung::~Anwendung() {
+  // The screens are top-level windows without a parent; they go with the application object.
+  delete titelseite_;
+  delete projektblatt_;
+  delete lesen_;
+  delete eingabe_;
+  delete ergebnis_;
+  delete textanzeige_;
+  delete vorrat_;
+}
+
+Form1* Anwendung::titelseite() const { return titelseite_; }
+Form2* Anwendung::projektblatt() const { return projektblatt_; }
+frmAnzeigeLesen* Anwendung::lesen() const { return lesen_; }
+frmVarneko* Anwendung::eingabe() const { return eingabe_; }
+frmAnzeigeTafel* Anwendung::ergebnis() const { return ergebnis_; }
+frmAnzeigeText* Anwendung::textanzeige() const { return textanzeige_; }
+
+Form1* Anwendung::neu(Form1*) {
+  auto* form = new Form1;
+  connect(form, &Form1::projektblattGewuenscht, this, &Anwendung::zeigeProjektblatt);
+  connect(form, &Form1::lesenGewuenscht, this, &Anwendung::zeigeLesen);
+  return form;
+}
+
+frmAnzeigeLesen* Anwendung::neu(frmAnzeigeLesen*) {
+  auto* form = new frmAnzeigeLesen;
+  connect(form, &frmAnzeigeLesen::weiterGewuenscht, this, &Anwendung::zeigeProjektblatt);
+  return form;
+}
+
+Form2* Anwendung::neu(Form2*) {
+  auto* form = new Form2(projekt_, dialoge_);
+  connect(form, &Form2::weiterGewuenscht, this, &Anwendung::zeigeEingabe);
+  connect(form, &Form2::beendenGewuenscht, this, &Anwendung::beenden);
+  connect(form, &Form2::projektGeladen, this, &Anwendung::zeigeText);
+  return form;
+}
+
+frmVarneko* Anwendung::neu(frmVarneko*) {
+  auto* form = new frmVarneko(projekt_.daten, dialoge_, dezimal_);
+  connect(form, &frmVarneko::ergebnisGewuenscht, this, &Anwendung::ergebnisAnzeigen);
+  return form;
+}
+
+frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
+  auto* form = new frmAnzeigeTafel(projekt_, dialoge_, dezimal_);
+  connect(form, &frmAnzeigeTafel::zurueckGewuenscht, this, &Anwendung::zurueckZurEingabe);
+  connect(form, &frmAnzeigeTafel::beendenGewuenscht, this, &Anwendung::beenden);
+  return form;
+}
+
+frmAnzeigeText* Anwendung::neu(frmAnzeigeText*) {
+  auto* form = new frmAnzeigeText(projekt_, dialoge_, dezimal_);
+  connect(form, &frmAnzeigeText::beendenGewuenscht, this, &Anwendung::beenden);
+  return form;
+}
+
+template <class Form>
+Form& Anwendung::lade(QPointer<Form>& form) {
+  if (!form) {
+    form = neu(static_cast<Form*>(nullptr));
+    form->installEventFilter(this);
+  }
+  return *form;
+}
+
+template <class Form>
+void Anwendung::entlade(QPointer<Form>& form) {
+  if (!form) return;
+  form->removeEventFilter(this);
+  form->hide();
+  // The form may be unloaded from one of its own handlers.
+  form->deleteLater();
+  form = nullptr;
+}
+
+void Anwendung::zeige(QWidget* form) {
+  const QList<QWidget*> sichtbar = {titelseite_, projektblatt_, lesen_,
+                                    eingabe_,    ergebnis_,     textanzeige_};
+  for (QWidget* andere : sichtbar) {
+    if (!andere || andere == form || andere->isHidden()) continue;
+    andere->hide();
+    // The screen may be left from one of its own handlers, whose window must outlive it; the
+    // window goes once control is back in the event loop, unless the screen is shown again or
+    // unloaded by then.
+    QTimer::singleShot(0, andere, [andere] {
+      if (andere->isHidden()) Fensterfreigabe::Freigeben(*andere);
+    });
+  }
+  form->showMaximized();
+  form->activateWindow();
+}
+
+void Anwendung::start(const QString& startdatei) {
+  startdatei_ = startdatei;
+  zeige(&lade(titelseite_));
+}
+
+void Anwendung::zeigeLesen() {
+  frmAnzeigeLesen& lesen = lade(lesen_);
+  entlade(titelseite_);
+  zeige(&lesen);
+}
+
+void Anwendung::zeigeProjektblatt() {
+  entlade(titelseite_);
+  Form2& blatt = lade(projektblatt_);
+  zeige(&blatt);
+  // The file a desktop handed over: loaded once, as "Laden" would, with the same message and the
+  // sheet left shown when it fails.
+  if (!startdatei_.isEmpty()) blatt.ladeProjekt(std::exchange(startdatei_, QString()));
+}
+
+void Anwendung::zeigeEingabeformular(frmVarneko& eingabe) {
+  zeige(&eingabe);
+  new NachErstemBild(eingabe, this, [this] { baueVorrat(); });
+}
+
+void Anwendung::baueVorrat() {
+  if (beendet_ || vorrat_ || ergebnis_) return;
+  vorrat_ = neu(static_cast<frmAnzeigeTafel*>(nullptr));
+  vorrat_->installEventFilter(this);
+  // Its native window as well, which the window system takes a while to make.
+  vorrat_->winId();
+}
+
+void Anwendung::zeigeEingabe() { zeigeEingabeformular(lade(eingabe_)); }
+
+frmAnzeigeTafel& Anwendung::ladeErgebnis() {
+  if (!ergebnis_ && vorrat_) {
+    ergebnis_ = vorrat_;
+    vorrat_ = nullptr;
+  }
+  return lade(ergebnis_);
+}
+
+void Anwendung::zeigeErgebnis() { zeige(&ladeErgebnis()); }
+
+void Anwendung::ergebnisAnzeigen(bool zurueckAnbieten) {
+  frmAnzeigeTafel& tafel = ladeErgebnis();
+  tafel.setzeZurueckSichtbar(zurueckAnbieten);
+  zeige(&tafel);
+  tafel.BerichtAnzeigen();
+}
+
+void Anwendung::zurueckZurEingabe() {
+  frmVarneko& eingabe = lade(eingabe_);
+  entlade(ergebnis_);
+  zeigeEingabeformular(eingabe);
+  eingabe.zurueckVomErgebnis();
+}
+
+void Anwendung::zeigeText(const QString& text) {
+  frmAnzeigeText& anzeige = lade(textanzeige_);
+  anzeige.zeigeText(text);
+  zeige(&anzeige);
+}
+
+void Anwendung::beenden() {
+  if (beendet_) return;
+  beendet_ = true;
+  entlade(titelseite_);
+  entlade(projektblatt_);
+  entlade(lesen_);
+  entlade(eingabe_);
+  entlade(ergebnis_);
+  entlade(textanzeige_);
+  entlade(vorrat_);
+  QCoreApplication::quit();
+}
+
+bool Anwendung::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Close && objekt->isWidgetType()) {
+    // A screen closed by its window's close button: end the program as "Beenden" does.
+    ereignis->accept();
+    beenden();
+    return true;
+  }
+  return QObject::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,101 @@
+// The application object: owns the project (project texts and plant record) and the screens, and
+// moves between the screens. It alone knows every screen: it creates them, hands each only what it
+// works on, and follows what they ask for through their signals. Exactly one screen is visible
+// at a time; closing any screen's window ends the program, as "Beenden" does, so it never runs
+// on without a visible screen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QWidget;
+class Form1;
+class Form2;
+class frmAnzeigeLesen;
+class frmVarneko;
+class frmAnzeigeTafel;
+class frmAnzeigeText;
+
+class Anwendung : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Anwendung(Dialoge& dialoge, QObject* parent = nullptr);
+  ~Anwendung() override;
+
+  Projekt& projekt() { return projekt_; }
+  Dialoge& dialoge() { return dialoge_; }
+
+  // The screens as far as they are loaded (null otherwise).
+  Form1* titelseite() const;
+  Form2* projektblatt() const;
+  frmAnzeigeLesen* lesen() const;
+  frmVarneko* eingabe() const;
+  frmAnzeigeTafel* ergebnis() const;
+  frmAnzeigeText* textanzeige() const;
+
+  // Program start: the title page. A project file given here is loaded as "Laden" loads it once
+  // the project sheet is first shown.
+  void start(const QString& startdatei = QString());
+  // Title page left by "Lesen": read-me page.
+  void zeigeLesen();
+  // Title page left after its timers, or read-me page left by "Weiter": project sheet.
+  void zeigeProjektblatt();
+  // Project sheet left by "Weiter": technical input form.
+  void zeigeEingabe();
+  // The result page, loaded (hidden) if it is not loaded yet: the page built ahead while the
+  // input form was shown, or else a new one. Either has never been shown.
+  frmAnzeigeTafel& ladeErgebnis();
+  // Input form hidden, result page shown.
+  void zeigeErgebnis();
+  // The result of "Weiter": the result page shown with "Zurück" or without, the report drawn.
+  void ergebnisAnzeigen(bool zurueckAnbieten);
+  // Result page hidden and unloaded, input form shown again.
+  void zurueckZurEingabe();
+  // A project loaded from the project sheet: the sheet hidden, the viewer shown with its text.
+  void zeigeText(const QString& text);
+  // Closes every screen, hidden ones included, and ends the program.
+  void beenden();
+
+  bool beendet() const { return beendet_; }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  // Creates a screen and connects its requests; each overload knows what its screen needs.
+  Form1* neu(Form1*);
+  Form2* neu(Form2*);
+  frmAnzeigeLesen* neu(frmAnzeigeLesen*);
+  frmVarneko* neu(frmVarneko*);
+  frmAnzeigeTafel* neu(frmAnzeigeTafel*);
+  frmAnzeigeText* neu(frmAnzeigeText*);
+  template <class Form>
+  Form& lade(QPointer<Form>& form);
+  template <class Form>
+  void entlade(QPointer<Form>& form);
+  void zeige(QWidget* form);
+  // Shows the input form; once it is painted, the next result page is built ahead.
+  void zeigeEingabeformular(frmVarneko& eingabe);
+  void baueVorrat();
+
+  Dialoge& dialoge_;
+  const char dezimal_;
+  Projekt projekt_;
+  bool beendet_ = false;
+  QString startdatei_;
+
+  QPointer<Form1> titelseite_;
+  QPointer<Form2> projektblatt_;
+  QPointer<frmAnzeigeLesen> lesen_;
+  QPointer<frmVarneko> eingabe_;
+  QPointer<frmAnzeigeTafel> ergebnis_;
+  QPointer<frmAnzeigeText> textanzeige_;
+  // The next result page, built while the engineer is busy with the input form, so that "Weiter"
+  // only has to show it; not a screen until then.
+  QPointer<frmAnzeigeTafel> vorrat_;
+};

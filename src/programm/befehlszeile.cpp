@@ -1,0 +1,116 @@
+#include "programm/befehlszeile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "gui/befehle.h"
+#include "kern/projekt.h"
+
+namespace {
+
+// German whatever the system's language, like every other text of the program.
+QString Hilfe() {
+  return QStringLiteral(
+      "Aufruf: varneko [DATEI]\n"
+      "       varneko --pdf AUSGABE.pdf DATEI\n"
+      "\n"
+      "Sicherheitseinrichtungen von Warmwasserheizungen nach DIN 4751 Blatt 1 und 2.\n"
+      "\n"
+      "  DATEI              eine gespeicherte Projektdatei (.TXT oder .Dat); sie wird nach\n"
+      "                     dem Titelblatt geladen und angezeigt.\n"
+      "  --pdf AUSGABE.pdf  schreibt den Bericht der Projektdatei DATEI in die PDF-Datei\n"
+      "                     AUSGABE.pdf, ohne ein Fenster zu zeigen.\n"
+      "  -h, --help         zeigt diese Hilfe.\n"
+      "  -v, --version      zeigt die Version.\n");
+}
+
+Aufruf Falsch(const QString& grund) {
+  Aufruf aufruf;
+  aufruf.art = Aufruf::Art::Ende;
+  aufruf.status = 2;
+  aufruf.text = QStringLiteral(
+                    "varneko: %1\nAufruf: varneko [DATEI] oder varneko --pdf "
+                    "AUSGABE.pdf DATEI; mehr mit varneko --help.\n")
+                    .arg(grund);
+  return aufruf;
+}
+
+}  // namespace
+
+Aufruf LiesBefehlszeile(const QStringList& argumente) {
+  QCommandLineParser zerleger;
+  zerleger.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE"));
+  zerleger.addOptions({hilfe, version, pdf});
+  zerleger.addPositionalArgument(QStringLiteral("DATEI"), QString());
+
+  if (!zerleger.parse(argumente)) {
+    const QStringList unbekannt = zerleger.unknownOptionNames();
+    return Falsch(unbekannt.isEmpty()
+                      ? QStringLiteral("der Option --pdf fehlt der Name der PDF-Datei.")
+                      : QStringLiteral("unbekannte Option „%1“.").arg(unbekannt.first()));
+  }
+  Aufruf aufruf;
+  if (zerleger.isSet(hilfe) || zerleger.isSet(version)) {
+    aufruf.art = Aufruf::Art::Ende;
+    aufruf.text = zerleger.isSet(hilfe)
+                      ? Hilfe()
+                      : QStringLiteral("Varneko %1\n").arg(QCoreApplication::applicationVersion());
+    return aufruf;
+  }
+  const QStringList dateien = zerleger.positionalArguments();
+  if (dateien.size() > 1) {
+    return Falsch(QStringLiteral("nur eine Projektdatei kann geöffnet werden."));
+  }
+  aufruf.datei = dateien.value(0);
+  if (zerleger.isSet(pdf)) {
+    if (aufruf.datei.isEmpty()) {
+      return Falsch(QStringLiteral("zu --pdf gehört die Projektdatei, deren Bericht es wird."));
+    }
+    aufruf.art = Aufruf::Art::Pdf;
+    aufruf.ausgabe = zerleger.value(pdf);
+  }
+  return aufruf;
+}
+
+bool OhneFenster(int argc, char** argv) {
+  // Qt's own window options (a style, a platform) still mean a window; every other option is
+  // one of ours, which need none, or a wrong one, which is answered without a window too.
+  static const QStringList kQtOptionen = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("reverse"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("widgetcount"),
+                                          QStringLiteral("nograb"),
+                                          QStringLiteral("dograb"),
+                                          QStringLiteral("sync")};
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith(QLatin1Char('-'))) continue;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                             .section(QLatin1Char('='), 0, 0);
+    if (!kQtOptionen.contains(name)) return true;
+  }
+  return false;
+}
+
+int PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal, QString& fehler) {
+  Projekt projekt;
+  QString text;
+  std::optional<Fehlschlag> fehlschlag = LadeProjektdatei(datei, projekt, text);
+  if (!fehlschlag) fehlschlag = SpeichereBerichtPdf(ausgabe, projekt, dezimal);
+  if (!fehlschlag) return 0;
+  fehler = fehlschlag->zeile();
+  return 1;
+}

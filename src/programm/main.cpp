@@ -1,0 +1,88 @@
+// Varneko: safety equipment of hot-water heating plants to DIN 4751 sheets 1 and 2.
+#include <QApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLocale>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTranslator>
+#include <cstdio>
+
+#include "gui/dialoge.h"
+#include "gui/form1.h"
+#include "gui/oberflaeche.h"
+#include "programm/anwendung.h"
+#include "programm/befehlszeile.h"
+#include "programm/erstesbild.h"
+#include "programm/sprache.h"
+#include "programm/startmessung.h"
+
+namespace {
+
+// The program's icon in the sizes desktops ask for. The format is named, so that Qt reads the
+// PNG files itself instead of loading every image plugin to find the one that reads them.
+QIcon Programmsymbol() {
+  QIcon symbol;
+  for (int seite : {48, 128, 256}) {
+    QImageReader datei(QStringLiteral(":/symbol/%1.png").arg(seite), "png");
+    symbol.addPixmap(QPixmap::fromImage(datei.read()));
+  }
+  return symbol;
+}
+
+// Platforms without a window system (offscreen, minimal) show no window icons.
+bool ZeigtFenstersymbole() {
+  const QString plattform = QGuiApplication::platformName();
+  return plattform != QLatin1String("offscreen") && plattform != QLatin1String("minimal");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Help, version and the PDF of a project need no screen: they work without a display too.
+  if (OhneFenster(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication programm(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Varneko"));
+  // The display name is left to default to the application name: set explicitly, Qt appends
+  // " — Varneko" to every title bar, and the screens' titles ("Din4751", "PersonalBlatt", "Zeigen")
+  // are to stay as they are.
+  QApplication::setApplicationVersion(QStringLiteral(VARNEKO_VERSION));
+  QApplication::setOrganizationName(QStringLiteral("Varneko"));
+  QApplication::setOrganizationDomain(QStringLiteral("varneko.de"));
+  // Lets desktops match the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.varneko.Varneko"));
+  QTranslator qtTexte;
+  LadeQtUebersetzung(qtTexte, QLocale::system());
+  // Screens are hidden and shown in turn; only "Beenden" or a window's close button ends the run.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const Aufruf aufruf = LiesBefehlszeile(QApplication::arguments());
+  switch (aufruf.art) {
+    case Aufruf::Art::Ende:
+      QTextStream(aufruf.status == 0 ? stdout : stderr) << aufruf.text;
+      return aufruf.status;
+    case Aufruf::Art::Pdf: {
+      QString fehler;
+      const int status = PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen(), fehler);
+      if (status != 0) QTextStream(stderr) << "varneko: " << fehler << '\n';
+      return status;
+    }
+    case Aufruf::Art::Fenster:
+      break;
+  }
+
+  QtDialoge dialoge;
+  Anwendung anwendung(dialoge);
+  anwendung.start(aufruf.datei);
+  // Reading the icon's PNG files would hold the title page back by some milliseconds; every
+  // window gets the icon as soon as the title page is on the screen.
+  if (ZeigtFenstersymbole()) {
+    new NachErstemBild(*anwendung.titelseite(), &programm,
+                       [] { QApplication::setWindowIcon(Programmsymbol()); });
+  }
+  // Start-up measurements end the run once the title page is on the screen.
+  if (BenchEndeVerlangt("titel")) new EndeNachErstemBild(*anwendung.titelseite());
+  return programm.exec();
+}

@@ -1,0 +1,371 @@
+// The file and print commands: the PDF file written without a screen, printing, PDF export,
+// saving and loading with their dialogs answered by the test, their messages on failure, the one
+// guard that turns anything thrown into a message, and the result page's menu entries that run
+// them. No command may change the project or the page it was started from.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+#include "gui/befehle.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/pdfbericht.h"
+#include "support/beispielanlage.h"
+#include "support/dialogeattrappe.h"
+#include "support/pdfdatei.h"
+
+namespace {
+
+using Druckwahl = Dialoge::Druckwahl;
+
+// Dialogs that fail in the middle of a command, as a broken file system or printer driver might.
+class WerfendeDialoge : public DialogeAttrappe {
+ public:
+  QString speichernUnter(QWidget*, const QString&, const QString&, const QString&) override {
+    throw std::runtime_error("Dateidialog");
+  }
+  QString oeffnen(QWidget*, const QString&, const QString&) override {
+    throw std::runtime_error("Dateidialog");
+  }
+  Druckwahl drucker(QWidget*, QPrinter&) override { throw std::runtime_error("Druckdialog"); }
+};
+
+const QString kNichtGedruckt = QStringLiteral("Der Bericht wurde nicht gedruckt.\n");
+const QString kNichtGeschrieben = QStringLiteral("Die PDF-Datei wurde nicht geschrieben.\n");
+
+void SchreibeDatei(const QString& datei, const QByteArray& inhalt) {
+  QFile f(datei);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(inhalt);
+}
+
+}  // namespace
+
+class TestBefehle : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir* ordner_ = nullptr;
+  DialogeAttrappe* dialoge_ = nullptr;
+  const Projekt projekt_ = BeispielProjekt();
+
+  QString pfad(const QString& name) const { return ordner_->filePath(name); }
+  QStringList dateien() const { return QDir(ordner_->path()).entryList(QDir::Files); }
+
+  // Runs a command on a copy and checks that it comes back unchanged.
+  template <class Befehl>
+  void unveraendert(Befehl befehl) {
+    Projekt projekt = projekt_;
+    befehl(projekt);
+    QVERIFY(projekt == projekt_);
+  }
+
+  // No box when `meldung` is empty; otherwise exactly one warning titled "Varneko" whose text and
+  // reason below it read `meldung`, "%1" standing for the temporary folder.
+  void pruefeMeldung(QString meldung) {
+    if (meldung.isEmpty()) {
+      QCOMPARE(dialoge_->meldungen.size(), 0);
+      return;
+    }
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n') + dialoge_->meldungen.at(0).grund,
+             meldung.replace(QStringLiteral("%1"), ordner_->path()));
+    QCOMPARE(dialoge_->meldungen.at(0).titel, QStringLiteral("Varneko"));
+    QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Warning);
+  }
+
+ private slots:
+  void init() {
+    ordner_ = new QTemporaryDir;
+    QVERIFY(ordner_->isValid());
+    dialoge_ = new DialogeAttrappe;
+  }
+  void cleanup() {
+    delete dialoge_;
+    delete ordner_;
+  }
+
+  // A finished PDF of one page, and nothing else left in the folder.
+  void pdfOhneBildschirm() {
+    const QString datei = pfad(QStringLiteral("bericht.pdf"));
+    QCOMPARE(SchreibePdf(datei, projekt_, ','), QString());
+    QVERIFY(QFileInfo(datei).size() > 0);
+    QVERIFY(DateiInhalt(datei).startsWith("%PDF"));
+    QVERIFY(IstPdf(datei));
+    QCOMPARE(Seitenzahl(datei), 1);
+    QCOMPARE(dateien(), QStringList{"bericht.pdf"});
+  }
+
+  void pdfErsetztVorhandeneDatei() {
+    const QString datei = pfad(QStringLiteral("bericht.pdf"));
+    SchreibeDatei(datei, "alter Inhalt");
+    QCOMPARE(SchreibePdf(datei, projekt_, ','), QString());
+    QVERIFY(IstPdf(datei));
+    QCOMPARE(dateien(), QStringList{"bericht.pdf"});
+  }
+
+  // A file that cannot be written: the reason names the place, and the folder holds afterwards
+  // exactly what it held before.
+  void pdfScheitert_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("imGrund");
+    QTest::newRow("folder missing") << "fehlt/bericht.pdf"
+                                    << "fehlt";
+    QTest::newRow("name of a folder") << "ordner.pdf"
+                                      << "ordner.pdf";
+  }
+
+  void pdfScheitert() {
+    QFETCH(QString, name);
+    QFETCH(QString, imGrund);
+    QVERIFY(QDir(ordner_->path()).mkdir(QStringLiteral("ordner.pdf")));
+    SchreibeDatei(pfad(QStringLiteral("alt.pdf")), "alter Inhalt");
+    const QString grund = SchreibePdf(pfad(name), projekt_, ',');
+    QVERIFY(!grund.isEmpty());
+    QVERIFY2(grund.contains(imGrund), qPrintable(grund));
+    QCOMPARE(dateien(), QStringList{"alt.pdf"});
+    QCOMPARE(DateiInhalt(pfad(QStringLiteral("alt.pdf"))), QByteArray("alter Inhalt"));
+    QVERIFY(QFileInfo(pfad(QStringLiteral("ordner.pdf"))).isDir());
+  }
+
+  // The print dialog opens on A4 portrait; what it answers decides what follows. A cancel says
+  // nothing; a printer that cannot be used or does not take the job is named in a warning box
+  // titled "Varneko"; a printer that takes it gets one document of one page.
+  void drucken_data() {
+    QTest::addColumn<Druckwahl>("wahl");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("gedruckt");
+    QTest::newRow("cancelled") << Druckwahl::Abgebrochen << "bericht.pdf" << QString() << false;
+    QTest::newRow("no dialog possible")
+        << Druckwahl::Unmoeglich << "bericht.pdf"
+        << kNichtGedruckt + "Es ist kein Drucker eingerichtet, auf dem er gedruckt werden kann."
+        << false;
+    QTest::newRow("job does not start")
+        << Druckwahl::Drucken << "fehlt/bericht.pdf"
+        << kNichtGedruckt + "Die Datei „" +
+               QDir::toNativeSeparators(QStringLiteral("%1/fehlt/bericht.pdf")) +
+               "“ kann nicht geschrieben werden."
+        << false;
+    QTest::newRow("printed") << Druckwahl::Drucken << "bericht.pdf" << QString() << true;
+  }
+
+  void drucken() {
+    QFETCH(Druckwahl, wahl);
+    QFETCH(QString, ziel);
+    QFETCH(QString, meldung);
+    QFETCH(bool, gedruckt);
+    dialoge_->druckwahl = wahl;
+    dialoge_->druckdatei = pfad(ziel);
+    unveraendert([&](Projekt& projekt) {
+      QCOMPARE(BerichtDrucken(nullptr, *dialoge_, projekt, ','), gedruckt);
+    });
+
+    QCOMPARE(dialoge_->druckdialoge, 1);
+    QCOMPARE(dialoge_->vorgabe.pageSize().id(), QPageSize::A4);
+    QCOMPARE(dialoge_->vorgabe.orientation(), QPageLayout::Portrait);
+    pruefeMeldung(meldung);
+    QCOMPARE(dateien(), gedruckt ? QStringList{"bericht.pdf"} : QStringList{});
+    if (gedruckt) QCOMPARE(Seitenzahl(pfad(ziel)), 1);
+  }
+
+  // Two print commands give two reports, each a whole document of its own.
+  void zweimalGedruckt() {
+    dialoge_->druckwahl = Druckwahl::Drucken;
+    for (const QString& name : {QStringLiteral("eins.pdf"), QStringLiteral("zwei.pdf")}) {
+      dialoge_->druckdatei = pfad(name);
+      QVERIFY(BerichtDrucken(nullptr, *dialoge_, projekt_, ','));
+    }
+    QCOMPARE(dialoge_->meldungen.size(), 0);
+    QCOMPARE(dateien(), (QStringList{"eins.pdf", "zwei.pdf"}));
+    QCOMPARE(Seitenzahl(pfad(QStringLiteral("eins.pdf"))), 1);
+    QCOMPARE(Seitenzahl(pfad(QStringLiteral("zwei.pdf"))), 1);
+    QCOMPARE(QFileInfo(pfad(QStringLiteral("eins.pdf"))).size(),
+             QFileInfo(pfad(QStringLiteral("zwei.pdf"))).size());
+  }
+
+  // The save dialog asks for a PDF file; ".pdf" goes onto a name without a suffix.
+  void alsPdf_data() {
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("cancelled") << QString() << QString() << QString();
+    QTest::newRow("name without suffix") << "bericht"
+                                         << "bericht.pdf" << QString();
+    QTest::newRow("name with .pdf") << "bericht.pdf"
+                                    << "bericht.pdf" << QString();
+    QTest::newRow("other suffix kept") << "bericht.v2"
+                                       << "bericht.v2" << QString();
+    QTest::newRow("folder missing")
+        << "fehlt/bericht" << QString()
+        << kNichtGeschrieben + "Den Ordner „" +
+               QDir::toNativeSeparators(QStringLiteral("%1/fehlt")) + "“ gibt es nicht.";
+  }
+
+  void alsPdf() {
+    QFETCH(QString, antwort);
+    QFETCH(QString, datei);
+    QFETCH(QString, meldung);
+    if (!antwort.isEmpty()) dialoge_->antworten.append(pfad(antwort));
+    unveraendert([&](Projekt& projekt) {
+      QCOMPARE(BerichtAlsPdf(nullptr, *dialoge_, projekt, ','), !datei.isEmpty());
+    });
+
+    QCOMPARE(dialoge_->dateiFilter, QStringList{"PDF (*.pdf)"});
+    QCOMPARE(dialoge_->druckdialoge, 0);
+    pruefeMeldung(meldung);
+    QCOMPARE(dateien(), datei.isEmpty() ? QStringList{} : QStringList{datei});
+    if (!datei.isEmpty()) QVERIFY(IstPdf(pfad(datei)));
+  }
+
+  // "Speichern unter" writes the project file the dialog names; loading it gives the project
+  // back. A file that cannot be written is named in the message, and nothing is left behind.
+  void speichernUndLaden() {
+    dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.TXT"))};
+    unveraendert(
+        [&](Projekt& projekt) { QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt, ',')); });
+    QCOMPARE(dialoge_->dateiTitel, QStringList{"Varneko Daten speichern"});
+    QCOMPARE(dialoge_->dateiFilter, QStringList{"Texte (*.TXT);;Daten(*.Dat)"});
+    pruefeMeldung(QString());
+
+    Projekt geladen;
+    QString text;
+    dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.TXT"))};
+    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QCOMPARE(dialoge_->dateiTitel.last(), QStringLiteral("Varneko Datei öffnen"));
+    QCOMPARE(dialoge_->dateiFilter.last(), QStringLiteral("Text(*.TXT);;Dateien(*.Dat)"));
+    QVERIFY(geladen.persDat == projekt_.persDat);
+    QCOMPARE(geladen.daten.KatalogGefaess, projekt_.daten.KatalogGefaess);
+    QVERIFY(text.endsWith(QStringLiteral("\r\nTrue\r\n")));
+
+    // Cancelled dialogs do nothing and say nothing.
+    dialoge_->antworten.clear();
+    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    Projekt unberuehrt = projekt_;
+    QVERIFY(!ProjektLaden(nullptr, *dialoge_, unberuehrt, text));
+    QVERIFY(unberuehrt == projekt_);
+    pruefeMeldung(QString());
+
+    dialoge_->antworten = QStringList{pfad(QStringLiteral("fehlt/projekt.TXT"))};
+    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).text,
+             QStringLiteral("Die Datei wurde nicht gespeichert: ") +
+                 QDir::toNativeSeparators(pfad(QStringLiteral("fehlt/projekt.TXT"))));
+    QVERIFY(!dialoge_->meldungen.at(0).grund.isEmpty());
+    QCOMPARE(dateien(), QStringList{"projekt.TXT"});
+  }
+
+  // Whatever a command's dialog throws, the command says so in a box and the project stays.
+  void ausnahmeWirdMeldung_data() {
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<QString>("was");
+    QTest::newRow("Laden") << 0 << "Die Datei kann nicht geladen werden.";
+    QTest::newRow("Speichern") << 1 << "Die Datei wurde nicht gespeichert.";
+    QTest::newRow("Drucken") << 2 << "Der Bericht wurde nicht gedruckt.";
+    QTest::newRow("PDF") << 3 << "Die PDF-Datei wurde nicht geschrieben.";
+  }
+  void ausnahmeWirdMeldung() {
+    QFETCH(int, befehl);
+    QFETCH(QString, was);
+    WerfendeDialoge werfend;
+    Projekt projekt = projekt_;
+    QString text = QStringLiteral("vorher");
+    bool erledigt = true;
+    switch (befehl) {
+      case 0:
+        erledigt = ProjektLaden(nullptr, werfend, projekt, text);
+        break;
+      case 1:
+        erledigt = ProjektSpeichern(nullptr, werfend, projekt, ',');
+        break;
+      case 2:
+        erledigt = BerichtDrucken(nullptr, werfend, projekt, ',');
+        break;
+      default:
+        erledigt = BerichtAlsPdf(nullptr, werfend, projekt, ',');
+    }
+    QVERIFY(!erledigt);
+    QCOMPARE(werfend.meldungen.size(), 1);
+    QCOMPARE(werfend.meldungen.at(0).text, was);
+    QCOMPARE(werfend.meldungen.at(0).grund,
+             QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten."));
+    QCOMPARE(werfend.meldungen.at(0).titel, QStringLiteral("Varneko"));
+    QVERIFY(projekt == projekt_);
+    QCOMPARE(text, QStringLiteral("vorher"));
+    QCOMPARE(dateien(), QStringList{});
+  }
+
+  // Without a screen a failure is one line: what did not happen, the file and the reason.
+  void fehlschlagInEinerZeile() {
+    Projekt projekt;
+    QString text;
+    const std::optional<Fehlschlag> fehlschlag =
+        LadeProjektdatei(pfad(QStringLiteral("fehlt.TXT")), projekt, text);
+    QVERIFY(fehlschlag);
+    const QString zeile = fehlschlag->zeile();
+    QVERIFY2(zeile.startsWith(QStringLiteral("Die Datei kann nicht geladen werden. ") +
+                              QDir::toNativeSeparators(pfad(QStringLiteral("fehlt.TXT"))) +
+                              QStringLiteral(": ")),
+             qPrintable(zeile));
+    QVERIFY(!zeile.contains(QLatin1Char('\n')));
+    QVERIFY(projekt == Projekt{});
+  }
+
+  // On the result page "&Drucken   " and "Als &PDF speichern…" stand in this order after saving
+  // and before ending; both run on the page's project and leave the page as it was.
+  void aufDerErgebnisseite() {
+    const Projekt projekt = projekt_;
+    frmAnzeigeTafel seite(projekt, *dialoge_, ',');
+    QSignalSpy beenden(&seite, &frmAnzeigeTafel::beendenGewuenscht);
+    seite.show();
+    seite.BerichtAnzeigen();
+    const QImage vorher = seite.seitenbild();
+
+    auto* datei = seite.findChild<QMenu*>(QStringLiteral("mnuItemFile"));
+    QVERIFY(datei);
+    QStringList namen;
+    for (QAction* eintrag : datei->actions()) namen.append(eintrag->objectName());
+    QCOMPARE(namen, (QStringList{"mnuItemSave", "mnuItemPrinter", "mnuItemPdf", "mnuItemExit"}));
+
+    dialoge_->druckwahl = Druckwahl::Drucken;
+    dialoge_->druckdatei = pfad(QStringLiteral("gedruckt.pdf"));
+    seite.findChild<QAction*>(QStringLiteral("mnuItemPrinter"))->trigger();
+    dialoge_->antworten.append(pfad(QStringLiteral("gespeichert")));
+    seite.findChild<QAction*>(QStringLiteral("mnuItemPdf"))->trigger();
+
+    QCOMPARE(dialoge_->druckdialoge, 1);
+    QCOMPARE(dialoge_->meldungen.size(), 0);
+    QCOMPARE(dateien(), (QStringList{"gedruckt.pdf", "gespeichert.pdf"}));
+    QVERIFY(IstPdf(pfad(QStringLiteral("gedruckt.pdf"))));
+    QVERIFY(IstPdf(pfad(QStringLiteral("gespeichert.pdf"))));
+    QVERIFY(projekt == projekt_);
+    QVERIFY(seite.isVisible());
+    QCOMPARE(beenden.count(), 0);
+    QCOMPARE(seite.seitenbild(), vorher);
+  }
+
+  // A print job that does not start leaves the page shown and the program running.
+  void fehlschlagAufDerErgebnisseite() {
+    const Projekt projekt = projekt_;
+    frmAnzeigeTafel seite(projekt, *dialoge_, ',');
+    QSignalSpy beenden(&seite, &frmAnzeigeTafel::beendenGewuenscht);
+    seite.show();
+    dialoge_->druckwahl = Druckwahl::Drucken;
+    dialoge_->druckdatei = pfad(QStringLiteral("fehlt/gedruckt.pdf"));
+    seite.findChild<QAction*>(QStringLiteral("mnuItemPrinter"))->trigger();
+
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n'), kNichtGedruckt);
+    QVERIFY(!dialoge_->meldungen.at(0).grund.isEmpty());
+    QCOMPARE(beenden.count(), 0);
+    QVERIFY(seite.isVisible());
+    QVERIFY(projekt == projekt_);
+  }
+};
+
+QTEST_MAIN(TestBefehle)
+#include "test_befehle.moc"

@@ -1,0 +1,288 @@
+// The project sheet: the check of the identifying fields, the copy into the project data, the
+// input limits and the characters a project file can hold.
+#include <QAction>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QValidator>
+#include <QtTest>
+
+#include "gui/form2.h"
+#include "support/dialogeattrappe.h"
+
+namespace {
+
+// Types a text character by character, as a keyboard would; QTest::keyClicks only knows
+// Latin-1.
+void Tippe(QWidget* ziel, const QString& text) {
+  for (QChar zeichen : text) {
+    QKeyEvent druecken(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+    QApplication::sendEvent(ziel, &druecken);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+    QApplication::sendEvent(ziel, &loslassen);
+  }
+}
+
+// The sheet on its own, shown as the program shows it, with what it asks for recorded.
+struct Blatt {
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 form{projekt, dialoge};
+  QSignalSpy weiter{&form, &Form2::weiterGewuenscht};
+  QSignalSpy beenden{&form, &Form2::beendenGewuenscht};
+
+  Blatt() {
+    form.showMaximized();
+    form.activateWindow();
+  }
+};
+
+}  // namespace
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void weiter_data();
+  void weiter();
+  void fehlendeEingabeNachgetragen();
+  void beschriftungen_data();
+  void beschriftungen();
+  void maximaleLaenge_data();
+  void maximaleLaenge();
+  void zeichensatz_data();
+  void zeichensatz();
+  void zeilenumbruchNichtEinfuegbar();
+  void tabReihenfolge();
+  void menue();
+};
+
+void Form2Test::weiter_data() {
+  QTest::addColumn<QStringList>("texte");
+  QTest::addColumn<bool>("weiterGeht");
+
+  const QStringList rest = {QStringLiteral("Müller"),      QStringLiteral("Hans"),
+                            QStringLiteral("Hauptstr. 1"), QStringLiteral("12345 Ort"),
+                            QStringLiteral("0123/4567"),   QStringLiteral("Bauweg 2"),
+                            QStringLiteral("54321 Dorf"),  QStringLiteral("0765/4321")};
+  QTest::newRow("nur das Datum") << QStringList{QString(), QString(),
+                                                QStringLiteral("13.12.2024")} +
+                                        rest
+                                 << true;
+  QTest::newRow("Projekt-Nr. ein Blank")
+      << QStringList{QStringLiteral(" "), QString(), QString()} + rest << true;
+  QTest::newRow("leere Texte werden mitkopiert") << QStringList{QStringLiteral("00042"),
+                                                                QStringLiteral("Meier"),
+                                                                QString(),
+                                                                QString(),
+                                                                QStringLiteral("Eva"),
+                                                                QString(),
+                                                                QString(),
+                                                                QString(),
+                                                                QString(),
+                                                                QString(),
+                                                                QStringLiteral("112")}
+                                                 << true;
+  QTest::newRow("die drei ersten leer")
+      << QStringList{QString(), QString(), QString()} + rest << false;
+}
+
+void Form2Test::weiter() {
+  QFETCH(QStringList, texte);
+  QFETCH(bool, weiterGeht);
+  QCOMPARE(texte.size(), kProjekttexte);
+
+  Blatt b;
+  Form2* blatt = &b.form;
+  QCOMPARE(blatt->windowTitle(), QStringLiteral("PersonalBlatt"));
+  for (int i = 1; i <= kProjekttexte; ++i) {
+    Tippe(blatt->txtPersDat(i), texte.at(i - 1));
+    QCOMPARE(blatt->txtPersDat(i)->text(), texte.at(i - 1));
+  }
+
+  QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
+
+  if (weiterGeht) {
+    QVERIFY(b.dialoge.meldungen.isEmpty());
+    QCOMPARE(b.weiter.count(), 1);
+    for (std::size_t i = 1; i <= kProjekttexte; ++i) {
+      QCOMPARE(QString::fromStdString(b.projekt.persDat[i]), texte.at(qsizetype(i) - 1));
+    }
+    return;
+  }
+
+  // The box says nothing; everything typed stays, and the focus waits in the first field.
+  QCOMPARE(b.dialoge.meldungen.size(), 1);
+  QCOMPARE(b.dialoge.meldungen[0].text, QString());
+  QCOMPARE(b.dialoge.meldungen[0].titel, QStringLiteral("Eingabe fehlt"));
+  QCOMPARE(b.dialoge.meldungen[0].symbol, QMessageBox::Warning);
+  QCOMPARE(b.weiter.count(), 0);
+  QVERIFY(blatt->isVisible());
+  for (int i = 1; i <= kProjekttexte; ++i) {
+    QCOMPARE(blatt->txtPersDat(i)->text(), texte.at(i - 1));
+    QVERIFY(b.projekt.persDat[std::size_t(i)].empty());
+  }
+  QTRY_COMPARE(QApplication::focusWidget(), blatt->txtPersDat(1));
+}
+
+void Form2Test::fehlendeEingabeNachgetragen() {
+  Blatt b;
+  Form2& blatt = b.form;
+  Tippe(blatt.txtPersDat(4), QStringLiteral("Müller"));
+  QTest::mouseClick(blatt.findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
+  QCOMPARE(b.dialoge.meldungen.size(), 1);
+
+  QTRY_COMPARE(QApplication::focusWidget(), blatt.txtPersDat(1));
+  Tippe(QApplication::focusWidget(), QStringLiteral("7"));
+  QTest::mouseClick(blatt.findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
+  QCOMPARE(b.dialoge.meldungen.size(), 1);
+  QCOMPARE(b.weiter.count(), 1);
+  QCOMPARE(b.projekt.persDat[1], std::string("7"));
+  QCOMPARE(b.projekt.persDat[4], std::string("Müller"));
+}
+
+void Form2Test::beschriftungen_data() {
+  QTest::addColumn<int>("feld");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("1") << 1 << QStringLiteral("lblBezeichnNr") << QStringLiteral("Projekt-Nr.");
+  QTest::newRow("3") << 3 << QStringLiteral("lblDatum") << QStringLiteral("Datum");
+  QTest::newRow("6") << 6 << QStringLiteral("lblStrasse") << QStringLiteral("Strasse   Haus Nr");
+  QTest::newRow("7") << 7 << QStringLiteral("lblPLzOrt") << QStringLiteral("PLZ     Ort");
+  QTest::newRow("8") << 8 << QStringLiteral("lblTelefBauherr") << QStringLiteral("Telefon");
+  QTest::newRow("9") << 9 << QStringLiteral("lblStrasseBau") << QStringLiteral("Stasse   Haus Nr");
+  QTest::newRow("10") << 10 << QStringLiteral("lblPLZOrtBau") << QStringLiteral("PLZ      Ort");
+  QTest::newRow("11") << 11 << QStringLiteral("lblTelefBau") << QStringLiteral("Telefon");
+}
+
+void Form2Test::beschriftungen() {
+  QFETCH(int, feld);
+  QFETCH(QString, label);
+  QFETCH(QString, text);
+
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  auto* beschriftung = blatt.findChild<QLabel*>(label);
+  QVERIFY(beschriftung);
+  QCOMPARE(beschriftung->text(), text);
+  // The label names its box for screen readers.
+  QCOMPARE(beschriftung->buddy(), blatt.txtPersDat(feld));
+  QCOMPARE(blatt.txtPersDat(feld)->objectName(), QStringLiteral("txtPersDat%1").arg(feld));
+}
+
+void Form2Test::maximaleLaenge_data() {
+  QTest::addColumn<int>("feld");
+  QTest::addColumn<QString>("getippt");
+  QTest::addColumn<QString>("erwartet");
+
+  const QString lang = QStringLiteral("Ingenieurbüro für Heizungs- und Lüftungstechnik GmbH");
+  QTest::newRow("Projekt-Nr. 5") << 1 << QStringLiteral("123456") << QStringLiteral("12345");
+  QTest::newRow("Bearbeiter 9") << 2 << QStringLiteral("Mustermann") << QStringLiteral("Musterman");
+  QTest::newRow("Datum frei") << 3 << lang << lang;
+  QTest::newRow("Name frei") << 4 << lang << lang;
+  QTest::newRow("Telefon Baustelle frei") << 11 << lang << lang;
+}
+
+void Form2Test::maximaleLaenge() {
+  QFETCH(int, feld);
+  QFETCH(QString, getippt);
+  QFETCH(QString, erwartet);
+
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  Tippe(blatt.txtPersDat(feld), getippt);
+  QCOMPARE(blatt.txtPersDat(feld)->text(), erwartet);
+}
+
+void Form2Test::zeichensatz_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("zulaessig");
+
+  QTest::newRow("Euro") << QStringLiteral("€") << true;
+  QTest::newRow("Umlaute") << QStringLiteral("Größe ÄÖÜ é") << true;
+  QTest::newRow("Anführung und Strich") << QStringLiteral("„Bau“ – …") << true;
+  QTest::newRow("L mit Strich") << QStringLiteral("Ł") << false;
+  QTest::newRow("Pfeil") << QStringLiteral("→") << false;
+  QTest::newRow("Emoji") << QStringLiteral("😀") << false;
+}
+
+void Form2Test::zeichensatz() {
+  QFETCH(QString, text);
+  QFETCH(bool, zulaessig);
+
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  QLineEdit* box = blatt.txtPersDat(4);
+  QVERIFY(box->validator());
+  QString geprueft = text;
+  int stelle = 0;
+  QCOMPARE(box->validator()->validate(geprueft, stelle) == QValidator::Acceptable, zulaessig);
+
+  Tippe(box, QStringLiteral("Bau"));
+  box->insert(text);
+  QCOMPARE(box->text(), zulaessig ? QStringLiteral("Bau") + text : QStringLiteral("Bau"));
+}
+
+void Form2Test::zeilenumbruchNichtEinfuegbar() {
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  QLineEdit* box = blatt.txtPersDat(6);
+  QClipboard* ablage = QGuiApplication::clipboard();
+
+  ablage->setText(QStringLiteral("Hauptstraße 1"));
+  box->paste();
+  QCOMPARE(box->text(), QStringLiteral("Hauptstraße 1"));
+
+  box->clear();
+  ablage->setText(QStringLiteral("Hauptstraße 1\r\n12345 Ort"));
+  box->paste();
+  QCOMPARE(box->text(), QString());
+  ablage->setText(QStringLiteral("Hauptstraße 1\n"));
+  box->paste();
+  QCOMPARE(box->text(), QString());
+}
+
+void Form2Test::tabReihenfolge() {
+  Blatt b;
+  Form2& blatt = b.form;
+  QTRY_COMPARE(QApplication::focusWidget(), blatt.txtPersDat(1));
+
+  QStringList reihe;
+  for (int schritt = 0; schritt < kProjekttexte; ++schritt) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reihe << QApplication::focusWidget()->objectName();
+  }
+  QStringList erwartet;
+  for (int i = 2; i <= kProjekttexte; ++i) erwartet << QStringLiteral("txtPersDat%1").arg(i);
+  erwartet << QStringLiteral("cmdWeiter");
+  QCOMPARE(reihe, erwartet);
+}
+
+void Form2Test::menue() {
+  Blatt b;
+  Form2& blatt = b.form;
+
+  auto* laden = blatt.findChild<QAction*>(QStringLiteral("mnuItemOpen"));
+  QVERIFY(laden);
+  QCOMPARE(laden->text(), QStringLiteral("&Laden"));
+  QCOMPARE(laden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  QVERIFY(laden->isEnabled());
+
+  auto* beenden = blatt.findChild<QAction*>(QStringLiteral("mnuItemExit"));
+  QVERIFY(beenden);
+  QCOMPARE(beenden->text(), QStringLiteral("B&eenden"));
+  QCOMPARE(beenden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  beenden->trigger();
+  QCOMPARE(b.beenden.count(), 1);
+}
+
+QTEST_MAIN(Form2Test)
+#include "test_form2.moc"

@@ -1,0 +1,427 @@
+// The technical input form as the engineer uses it: typing, choosing the kind of plant and
+// pressing "Rechnen", with the message boxes recorded and the focus followed.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "gui/frmvarneko.h"
+#include "support/dialogeattrappe.h"
+#include "support/eingabeformular.h"
+
+namespace {
+
+const QString kEingabefehler = QStringLiteral(
+    " Überprüfen Sie Ihre Eingaben. Dezimalzeichen ist das Komma. Umschaltung aktiv ? Nur ganze "
+    "Zahlen");
+const QString kBerichtigung = QStringLiteral("Eingabeberichtigung:");
+const QString kAnteil =
+    QStringLiteral("Bitte Zahlen zwischen 1% und 100% eingeben.wenn kein Anteil 0 eingeben");
+const QString kSumme = QStringLiteral(" Die Addition der Heizflächen-Eingabe muss 100 % betragen");
+const QString kZuNiedrig = QStringLiteral("Abblasedruck zu niedrig für die statische Höhe");
+
+}  // namespace
+
+class TestFrmVarneko : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void steuerelemente_data();
+  void steuerelemente();
+  void tabReihenfolge();
+  void anfangszustand();
+  void pruefkette_data();
+  void pruefkette();
+  void punktImKommaGebiet();
+  void temperaturOhneTabellenstufe();
+  void geschlosseneAnlage();
+  void offeneAnlage();
+  void offeneAnlageMitUngueltigemDruck();
+  void festeBrennstoffe_data();
+  void festeBrennstoffe();
+  void indirekteBeheizung_data();
+  void indirekteBeheizung();
+  void geltungsbereich();
+};
+
+void TestFrmVarneko::steuerelemente_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("beschriftung");
+  QTest::addColumn<int>("maxLaenge");
+  QTest::addColumn<QString>("tipp");
+
+  QTest::newRow("Leistung") << "txtLeistungkW"
+                            << "Leistung in kW" << 4 << "Zahlen zwischen 5 und 1000 eingeben";
+  QTest::newRow("Hoehe") << "txtHoehe"
+                         << "Statische Höhe in m" << 3
+                         << "Eingabe Höhe der Anlage vom tifsten (Unterkante Kessel) bis zum "
+                            "höchsten Punkt (Oberkante Heizkörper) ";
+  QTest::newRow("Abblasedruck") << "txtAbblasedruck"
+                                << "Abblasedruck des Sicherheitsventils in Bar" << 3
+                                << "Eingabe Druck in Bar bei dem das Sicherheitsventil abbläst";
+  QTest::newRow("Temperatur")
+      << "txtHoechstBTemperatur"
+      << "Höchste Betriebstemperatur der Anlage  40-120°C  10 er  Sprung" << 3
+      << "Eingabe höchste einsellbare Wächter-Temperatur (Sicherheits-Thermostat)";
+  QTest::newRow("Vorlauf") << "txtVorlauf"
+                           << "Betriebstemperatur der Anlage" + QString(46, QLatin1Char(' ')) +
+                                  "Vorlauf"
+                           << 2 << "Eingabe festgelegte Vorlauftemperatur der Anlage";
+  QTest::newRow("Ruecklauf") << "txtRuecklauf"
+                             << "Rücklauf" << 2
+                             << "Eingabe festgelegte Rücklauftempereatur der Anlage";
+  QTest::newRow("Wasserinhalt") << "txtWasserinhalt"
+                                << "Wasserinhalt der Anlage oder Teile davon in ltr" << 6
+                                << "Eingabe bekanter Wasserinhalt der Anlage";
+  QTest::newRow("Radiator") << "txtRadiator"
+                            << "Radiatoren" << 3 << "Eingabe Anteil Radiatoren in %";
+  QTest::newRow("Heizplatten") << "txtHeizplatten"
+                               << "Heizplatten" << 3 << "Eingabe Anteil Heizplatten in %";
+  QTest::newRow("Konvektoren") << "txtKonvektoren"
+                               << "Konvektoren" << 3 << "Eingabe Anteil Konvektoren in %";
+  QTest::newRow("Strahlflaechen") << "txtStrahlflächen"
+                                  << "Fussboden - u. Deckenstrahlflächen" << 3
+                                  << "Anteil Flächenheizung in %";
+  QTest::newRow("Luftgeraete") << "txtLuftgeräte"
+                               << "Luftgeräte" << 3 << "Eingabe Anteil der Luftgeräte in %";
+  QTest::newRow("Gefaessgroesse") << "txtGefässgrösse"
+                                  << "Gefässinhalt errechnet" << 32767
+                                  << "zeigt errechnete Gefässgrösse an ";
+  QTest::newRow("KatalogGefaess") << "txtKatalogGefäss"
+                                  << "Gefässgrösse aus Katalog" << 4 << "Eingabe Gefässgrösse";
+}
+
+void TestFrmVarneko::steuerelemente() {
+  QFETCH(QString, name);
+  QFETCH(QString, beschriftung);
+  QFETCH(int, maxLaenge);
+  QFETCH(QString, tipp);
+
+  Eingabeformular a;
+  QLineEdit* feld = a.box(name);
+  QVERIFY(feld);
+  QCOMPARE(feld->maxLength(), maxLaenge);
+  QCOMPARE(feld->toolTip(), tipp);
+  QCOMPARE(feld->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QCOMPARE(feld->text(), QString());
+  QVERIFY(feld->isEnabled());
+
+  QLabel* label = nullptr;
+  for (QLabel* kandidat : a.form->findChildren<QLabel*>()) {
+    if (kandidat->buddy() == feld) label = kandidat;
+  }
+  QVERIFY(label);
+  QCOMPARE(label->text(), beschriftung);
+  QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+  QVERIFY(zugang);
+  QCOMPARE(zugang->text(QAccessible::Name), beschriftung);
+}
+
+void TestFrmVarneko::tabReihenfolge() {
+  const QStringList erwartet = {
+      "txtLeistungkW",  "txtHoehe",          "txtAbblasedruck",  "txtHoechstBTemperatur",
+      "txtVorlauf",     "txtRuecklauf",      "txtWasserinhalt",  "txtRadiator",
+      "txtHeizplatten", "txtKonvektoren",    "txtStrahlflächen", "txtLuftgeräte",
+      "cmdRechnen",     "txtGefässgrösse",   "txtKatalogGefäss", "cmdNaechst",
+      "optFestBrennst", "optIndirektBeheiz", "optOffenBlatt1"};
+  Eingabeformular a;
+  QStringList gefunden;
+  QWidget* widget = a.box(QStringLiteral("txtLeistungkW"));
+  do {
+    if (erwartet.contains(widget->objectName())) gefunden.append(widget->objectName());
+    widget = widget->nextInFocusChain();
+  } while (widget != a.box(QStringLiteral("txtLeistungkW")));
+  QCOMPARE(gefunden, erwartet);
+}
+
+void TestFrmVarneko::anfangszustand() {
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  QCOMPARE(a.form->windowTitle(), QStringLiteral("Din4751"));
+  QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isHidden());
+  for (const char* name : {"optOffenBlatt1", "optFestBrennst", "optIndirektBeheiz"}) {
+    QRadioButton* knopf = a.option(QLatin1String(name));
+    QVERIFY(knopf);
+    QVERIFY(!knopf->isChecked());
+    QVERIFY(knopf->isEnabled());
+    QCOMPARE(knopf->text(), QString());
+  }
+  QCOMPARE(a.option(QStringLiteral("optOffenBlatt1"))->accessibleName(),
+           QStringLiteral("Offene Anlage nach Din 4751 Blatt 1"));
+  QCOMPARE(a.option(QStringLiteral("optFestBrennst"))->accessibleName(),
+           QStringLiteral("Geschl. Anlage  m.Feuerung f.feste Brennstoffe < 101 kW"));
+  QCOMPARE(a.form->palette().color(QPalette::Window), QColor(128, 255, 255));
+  QCOMPARE(a.box(QStringLiteral("txtLeistungkW"))->palette().color(QPalette::Base),
+           QColor(Qt::white));
+}
+
+// The check chain's limits are the core's (test_eingabepruefung); these rows check what the form
+// makes of its answers: the message box, the focus, the buttons and the texts written back.
+void TestFrmVarneko::pruefkette_data() {
+  QTest::addColumn<QStringList>("eingaben");  // changes to the example plant
+  QTest::addColumn<QString>("meldung");       // empty: the calculation runs to its end
+  QTest::addColumn<QString>("titel");
+  QTest::addColumn<int>("symbol");
+  QTest::addColumn<QString>("fokus");
+  QTest::addColumn<QStringList>("danach");  // "name=text" the boxes hold afterwards
+
+  const int info = QMessageBox::Information;
+  const QString fehler = QStringLiteral("Eingabefehler:");
+
+  QTest::newRow("durch") << QStringList{"txtLeistungkW=5"} << QString() << QString() << 0
+                         << "txtKatalogGefäss" << QStringList{};
+  QTest::newRow("Leistung 4,9") << QStringList{"txtLeistungkW=4,9"}
+                                << "Bitte Zahlen zwischen 5 und 1000 eingeben." << kBerichtigung
+                                << info << "txtLeistungkW" << QStringList{};
+  QTest::newRow("Leistung leer") << QStringList{"txtLeistungkW="} << kEingabefehler << fehler
+                                 << info << "txtLeistungkW" << QStringList{};
+  QTest::newRow("Hoehe 25 Druck 2,5")
+      << QStringList{"txtHoehe=25"} << kZuNiedrig << kBerichtigung << info << "txtAbblasedruck"
+      << QStringList{"txtAbblasedruck=2,5"};
+  QTest::newRow("Druck leer") << QStringList{} << QString() << QString() << 0 << "txtKatalogGefäss"
+                              << QStringList{"txtAbblasedruck=2,5", "txtWasserinhalt=0"};
+  QTest::newRow("Vorlauf gleich Ruecklauf")
+      << QStringList{"txtVorlauf=70", "txtRuecklauf=70"}
+      << "Vorlauftemperetur muss grösser als Rücklauftemperatur sein"
+      << "Varneko" << int(QMessageBox::NoIcon) << "txtVorlauf" << QStringList{};
+  QTest::newRow("Anteile leer") << QStringList{"txtRadiator="} << kSumme << kBerichtigung << info
+                                << "txtRadiator"
+                                << QStringList{"txtRadiator=0", "txtHeizplatten=0",
+                                               "txtKonvektoren=0", "txtStrahlflächen=0",
+                                               "txtLuftgeräte=0"};
+  // The earlier replacements stay in their boxes, the later fields are not looked at.
+  QTest::newRow("Anteil 101") << QStringList{"txtHeizplatten=101"} << kAnteil << kBerichtigung
+                              << info << "txtHeizplatten"
+                              << QStringList{"txtWasserinhalt=0", "txtKonvektoren="};
+  QTest::newRow("Anteil Buchstaben") << QStringList{"txtKonvektoren=x"} << kEingabefehler << fehler
+                                     << info << "txtLeistungkW" << QStringList{};
+}
+
+void TestFrmVarneko::pruefkette() {
+  QFETCH(QStringList, eingaben);
+  QFETCH(QString, meldung);
+  QFETCH(QString, titel);
+  QFETCH(int, symbol);
+  QFETCH(QString, fokus);
+  QFETCH(QStringList, danach);
+
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe(eingaben);
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  if (meldung.isEmpty()) {
+    QCOMPARE(a.dialoge.meldungen.size(), 0);
+    QVERIFY(!a.box(QStringLiteral("txtGefässgrösse"))->text().isEmpty());
+  } else {
+    QCOMPARE(a.dialoge.meldungen.size(), 1);
+    QCOMPARE(a.dialoge.meldungen[0].text, meldung);
+    QCOMPARE(a.dialoge.meldungen[0].titel, titel);
+    QCOMPARE(int(a.dialoge.meldungen[0].symbol), symbol);
+    QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+  }
+  QCOMPARE(a.fokus(), fokus);
+  QCOMPARE(a.knopf(QStringLiteral("cmdRechnen"))->isHidden(), meldung.isEmpty());
+  QCOMPARE(a.knopf(QStringLiteral("cmdNaechst"))->isHidden(), !meldung.isEmpty());
+  for (const QString& eintrag : danach) {
+    const qsizetype gleich = eintrag.indexOf(QLatin1Char('='));
+    QCOMPARE(a.box(eintrag.left(gleich))->text(), Lokal(eintrag.mid(gleich + 1)));
+  }
+}
+
+void TestFrmVarneko::punktImKommaGebiet() {
+  // A point on a decimal-comma system separates groups of digits; "10.5" is no number there.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtLeistungkW=10.5")});
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  if (Dezimalzeichen() == ',') {
+    QCOMPARE(a.dialoge.meldungen.size(), 1);
+    QCOMPARE(a.dialoge.meldungen[0].text, kEingabefehler);
+    QCOMPARE(a.daten.Leistung, 0.0f);
+  } else {
+    QCOMPARE(a.dialoge.meldungen.size(), 0);
+    QCOMPARE(a.daten.Leistung, 10.5f);
+  }
+}
+
+void TestFrmVarneko::temperaturOhneTabellenstufe() {
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtHoechstBTemperatur=55")});
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 1);
+  QCOMPARE(a.dialoge.meldungen[0].text, kEingabefehler);
+  QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Eingabefehler:"));
+  QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Information);
+  QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+  QVERIFY(!a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isHidden());
+  // The water content was estimated before the temperature lookup stopped the calculation.
+  QCOMPARE(a.daten.Wasserinhalt, 1200.0f);
+  QCOMPARE(a.daten.TempIndex, std::int16_t(0));
+}
+
+void TestFrmVarneko::geschlosseneAnlage() {
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 0);
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), Lokal(QStringLiteral("125,7")));
+  QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->text(), Lokal(QStringLiteral("2,5")));
+  // The smallest common vessel that passes the check, as a hint in the still empty box.
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->text(), QString());
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->placeholderText(), QStringLiteral("140"));
+  QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  const Anlagendaten& daten = a.daten;
+  QCOMPARE(daten.Wasserinhalt, 1200.0f);
+  QCOMPARE(daten.Ausdehnvolumen, 42.7f);
+  QCOMPARE(daten.Druckfaktor, 2.94f);
+  QCOMPARE(daten.Vordruck, 1.0f);
+  QCOMPARE(daten.AbblasedruckSV, 2.5f);
+  QCOMPARE(daten.OffeneAnlage, std::string());
+}
+
+void TestFrmVarneko::offeneAnlage() {
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.klicke(a.option(QStringLiteral("optOffenBlatt1")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 1);
+  QCOMPARE(a.dialoge.meldungen[0].text, QStringLiteral("Anlage fällt unter Din 4751 Blatt 1 "));
+  QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Warnung:"));
+  QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Critical);
+  QCOMPARE(a.daten.OffeneAnlage, std::string("J"));
+  QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
+  QVERIFY(a.option(QStringLiteral("optOffenBlatt1"))->isChecked());
+  QVERIFY(!a.option(QStringLiteral("optFestBrennst"))->isEnabled());
+  QVERIFY(!a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
+  QVERIFY(!a.box(QStringLiteral("txtAbblasedruck"))->isEnabled());
+
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QCOMPARE(a.dialoge.meldungen.size(), 1);
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QStringLiteral("53"));
+  QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->placeholderText(), QString());
+  QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QCOMPARE(a.daten.SichVorlaufDN, 25.0f);
+  QCOMPARE(a.daten.SichRuecklaufDN, 25.0f);
+}
+
+void TestFrmVarneko::offeneAnlageMitUngueltigemDruck() {
+  // Typed before the plant was declared open, then locked: it must not block the calculation.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtAbblasedruck=9")});
+  a.klicke(a.option(QStringLiteral("optOffenBlatt1")));
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 1);  // only the open-plant warning
+  QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->text(), Lokal(QStringLiteral("2,5")));
+  QCOMPARE(a.daten.Abblasedruck, 2.5f);
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QStringLiteral("53"));
+}
+
+void TestFrmVarneko::festeBrennstoffe_data() {
+  QTest::addColumn<QString>("leistung");
+  QTest::addColumn<bool>("warnung");
+  QTest::newRow("150 kW") << "150" << true;
+  QTest::newRow("101 kW") << "101" << true;
+  QTest::newRow("100 kW") << "100" << false;
+  QTest::newRow("leer") << "" << false;
+}
+
+void TestFrmVarneko::festeBrennstoffe() {
+  QFETCH(QString, leistung);
+  QFETCH(bool, warnung);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe({QStringLiteral("txtLeistungkW=") + leistung});
+  a.klicke(a.option(QStringLiteral("optFestBrennst")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), warnung ? 1 : 0);
+  if (warnung) {
+    QCOMPARE(a.dialoge.meldungen[0].text,
+             QStringLiteral("Anlage kann nur nach DIN 4751 Blatt 1 abgesichert betrieben werden."));
+    QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Warnung:"));
+    QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Critical);
+  }
+  // The warning never refuses the choice.
+  QCOMPARE(a.daten.FesteBrennstoffe, std::string("J"));
+  QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isChecked());
+  QVERIFY(!a.option(QStringLiteral("optOffenBlatt1"))->isEnabled());
+  QVERIFY(!a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
+  QVERIFY(a.box(QStringLiteral("txtAbblasedruck"))->isEnabled());
+  QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
+}
+
+void TestFrmVarneko::indirekteBeheizung_data() {
+  QTest::addColumn<QString>("leistung");
+  QTest::addColumn<bool>("gewaehlt");
+  QTest::newRow("999 kW") << "999" << true;
+  QTest::newRow("leer") << "" << true;
+  QTest::newRow("1000 kW") << "1000" << false;
+}
+
+void TestFrmVarneko::indirekteBeheizung() {
+  QFETCH(QString, leistung);
+  QFETCH(bool, gewaehlt);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe({QStringLiteral("txtLeistungkW=") + leistung});
+  QRadioButton* indirekt = a.option(QStringLiteral("optIndirektBeheiz"));
+  a.klicke(indirekt);
+
+  QCOMPARE(a.dialoge.meldungen.size(), 0);
+  QCOMPARE(a.daten.IndirekteBeheizung, std::string(gewaehlt ? "J" : ""));
+  QCOMPARE(indirekt->isChecked(), gewaehlt);
+  QCOMPARE(a.option(QStringLiteral("optOffenBlatt1"))->isEnabled(), !gewaehlt);
+  QCOMPARE(a.option(QStringLiteral("optFestBrennst"))->isEnabled(), !gewaehlt);
+  if (gewaehlt) return;
+
+  // A refused choice leaves the group as it was: another kind can still be chosen, and only one.
+  a.klicke(a.option(QStringLiteral("optFestBrennst")));
+  QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isChecked());
+  QVERIFY(!indirekt->isChecked());
+  QCOMPARE(a.daten.FesteBrennstoffe, std::string("J"));
+}
+
+void TestFrmVarneko::geltungsbereich() {
+  // Only a pre-pressure left by an earlier calculation or a loaded project can exceed the scope.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.daten.Vordruck = 5.5f;
+  a.tippe(Beispielanlage());
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 1);
+  QCOMPARE(a.dialoge.meldungen[0].text,
+           QStringLiteral("Anlage fällt nicht unter DIN 4751 Blatt 1 und Blatt 2"));
+  QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Warnung:"));
+  QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Critical);
+  // The warning does not stop the calculation.
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), Lokal(QStringLiteral("125,7")));
+  QCOMPARE(a.daten.Vordruck, 1.0f);
+}
+
+QTEST_MAIN(TestFrmVarneko)
+#include "test_frmvarneko.moc"

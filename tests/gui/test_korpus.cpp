@@ -1,0 +1,147 @@
+// Replays the fuzzer's seed files and the sample project files through the real file layer and
+// the reader: every file loads or is refused with a reason, and never brings the program down.
+// A loaded project saved again must load again. The two seed files are whole projects and load.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "gui/projektdatei.h"
+#include "kern/projekt/auslagern4751.h"
+#include "support/beispielanlage.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+// The folders whose files are replayed; one that does not exist (yet) adds nothing.
+QStringList Ordner() {
+  return {QStringLiteral(VARNEKO_KORPUS), QStringLiteral(VARNEKO_BEISPIELDATEIEN)};
+}
+
+QString Saatdatei(const char* name) {
+  return QDir(QStringLiteral(VARNEKO_KORPUS)).filePath(QLatin1String(name));
+}
+
+struct Geladen {
+  QString fehler;       // the file layer's or the reader's reason; empty when the project loaded
+  QString widerspruch;  // what the reader and the loader got wrong; empty when nothing
+  Projekt projekt;
+  std::string text;
+};
+
+// Reads the file and loads it as the program's "Öffnen" does, into values that hold something
+// else beforehand, so that a refusal that changes them shows.
+Geladen Laden(const QString& pfad) {
+  Geladen g{{}, {}, BeispielProjekt(), "vorher"};
+  Zeilen zeilen;
+  g.fehler = ProjektdateiLesen(pfad, zeilen).grund;
+  if (!g.fehler.isEmpty()) return g;
+  const Projekt vorher = g.projekt;
+
+  Ladeergebnis gelesen = LeseProjektdatei(zeilen, g.projekt.daten);
+  const Ladeergebnis geladen = ProjektLaden(zeilen, g.projekt, g.text);
+  // The reader and the loader agree, and a refusal names its reason and leaves everything as
+  // it was.
+  if (gelesen.projekt.has_value() != geladen.projekt.has_value()) {
+    g.widerspruch = QStringLiteral("Leser und Laden widersprechen sich");
+  } else if (!geladen.projekt) {
+    g.fehler = QString::fromStdString(geladen.fehler);
+    if (g.fehler.isEmpty() || geladen.fehler != gelesen.fehler) {
+      g.widerspruch = QStringLiteral("Ablehnung ohne oder mit anderem Grund");
+    } else if (!(g.projekt == vorher) || g.text != "vorher") {
+      g.widerspruch = QStringLiteral("Ablehnung hat Werte verändert");
+    }
+  } else if (!(g.projekt == *gelesen.projekt) || g.text != gelesen.text) {
+    g.widerspruch = QStringLiteral("Laden übernimmt nicht, was gelesen wurde");
+  }
+  return g;
+}
+
+}  // namespace
+
+class TestKorpus : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ladenOderBegruendetAblehnen_data() {
+    QTest::addColumn<QString>("pfad");
+    for (const QString& ordner : Ordner()) {
+      const QDir dir(ordner);
+      for (const QFileInfo& datei : dir.entryInfoList(QDir::Files, QDir::Name)) {
+        const QString zeile = dir.dirName() + QLatin1Char('/') + datei.fileName();
+        QTest::newRow(qPrintable(zeile)) << datei.filePath();
+      }
+    }
+  }
+  void ladenOderBegruendetAblehnen() {
+    QFETCH(QString, pfad);
+    Geladen g = Laden(pfad);
+    QVERIFY2(g.widerspruch.isEmpty(), qPrintable(g.widerspruch));
+    if (!g.fehler.isEmpty()) return;  // refused with the reason the user is shown
+
+    // Saved again through the real file layer, the project loads again with the same texts and
+    // the same kind of plant.
+    Zeilenergebnis erneut = SchreibeProjektdatei(g.projekt, ',');
+    if (erneut.fehler) {
+      QVERIFY(!erneut.fehler->empty());
+      return;
+    }
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString kopie = ordner.filePath(QStringLiteral("Kopie.TXT"));
+    const QString schreibfehler = ProjektdateiSchreiben(kopie, erneut.zeilen);
+    if (!schreibfehler.isEmpty()) return;  // a character Windows-1252 cannot hold, named
+    Geladen wieder = Laden(kopie);
+    QVERIFY2(wieder.widerspruch.isEmpty(), qPrintable(wieder.widerspruch));
+    QVERIFY2(wieder.fehler.isEmpty(), qPrintable(wieder.fehler));
+    QVERIFY(wieder.projekt.persDat == g.projekt.persDat);
+    QCOMPARE(wieder.projekt.daten.OffeneAnlage, g.projekt.daten.OffeneAnlage);
+    QCOMPARE(wieder.projekt.daten.HochhubVentil, g.projekt.daten.HochhubVentil);
+    QCOMPARE(wieder.projekt.daten.TempIndex, g.projekt.daten.TempIndex);
+  }
+
+  // The seed files are the example plant of the report tests, closed and open, saved as files.
+  void saatdateienSindGanzeProjekte_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("offen");
+    QTest::newRow("geschlossen") << "geschlossen.TXT"
+                                 << "";
+    QTest::newRow("offen") << "offen.TXT"
+                           << "J";
+  }
+  void saatdateienSindGanzeProjekte() {
+    QFETCH(QString, name);
+    QFETCH(QString, offen);
+    Geladen g = Laden(Saatdatei(qPrintable(name)));
+    QVERIFY2(g.widerspruch.isEmpty(), qPrintable(g.widerspruch));
+    QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+    const Anlagendaten& d = g.projekt.daten;
+    QCOMPARE(g.projekt.persDat[1], std::string("00042"));
+    QCOMPARE(g.projekt.persDat[2], std::string("Meier"));
+    QCOMPARE(QString::fromStdString(d.OffeneAnlage), offen);
+    QCOMPARE(d.TempIndex, std::int16_t{6});
+    QCOMPARE(d.Leistung, 51.37f);
+    QCOMPARE(d.KatalogGefaess, 140.0f);
+    QCOMPARE(d.MembranDN, std::string("20/25"));
+    QCOMPARE(d.ZuluftSeite2, 24.4f);
+    // The text part starts with the report's empty first line and ends with the closing line.
+    QVERIFY(QByteArray::fromStdString(g.text).startsWith("\r\n"));
+    QVERIFY(QByteArray::fromStdString(g.text).endsWith("\r\nTrue\r\n"));
+
+    // Saving the loaded project gives lines that load again and save to the same lines. They are
+    // loaded into the same record, as the program does: the open vessel's content is not part of
+    // the data block and stays what the record held.
+    Zeilenergebnis erste = SchreibeProjektdatei(g.projekt, ',');
+    QVERIFY(!erste.fehler);
+    Ladeergebnis wieder = LeseProjektdatei(erste.zeilen, d);
+    QVERIFY2(wieder.projekt, wieder.fehler.c_str());
+    Zeilenergebnis zweite = SchreibeProjektdatei(*wieder.projekt, ',');
+    QVERIFY(!zweite.fehler);
+    QVERIFY(zweite.zeilen == erste.zeilen);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestKorpus)
+#include "test_korpus.moc"

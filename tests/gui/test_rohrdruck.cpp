@@ -1,0 +1,396 @@
+// The printed report: page header with the project texts, then the body in the printer's form,
+// recorded line by line with the column moves, their x positions and the fonts in use. Arial lines
+// are compared by their texts and where each column move put the position; Courier lines by the
+// character grid.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "gui/malziel.h"
+#include "gui/oberflaeche.h"
+#include "gui/rohrdruck.h"
+#include "support/beispielanlage.h"
+#include "support/pdfdatei.h"
+
+namespace {
+
+// What a line of the recording shows: its texts with each column move written as [n], the moves
+// with the x they put the position to, and the fonts its texts were drawn in.
+struct Sprung {
+  int spalte;
+  double x;
+};
+
+struct Zeile {
+  QString inhalt;
+  QList<Sprung> spruenge;
+  QList<QFont> schriften;
+  QFont schriftAmEnde;
+  double oben = 0;
+};
+
+class Aufzeichnung : public Malziel {
+ public:
+  using Malziel::Malziel;
+
+  void spalte(int n) override {
+    Malziel::spalte(n);
+    aktuell().inhalt += QStringLiteral("[%1]").arg(n);
+    aktuell().spruenge.append({n, position().x()});
+  }
+  void text(std::string_view utf8) override {
+    aktuell().inhalt += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    aktuell().schriften.append(schrift());
+    Malziel::text(utf8);
+    rechtesEnde = qMax(rechtesEnde, position().x());
+  }
+  void zeilenende() override {
+    aktuell().schriftAmEnde = schrift();
+    Malziel::zeilenende();
+    offen_ = false;
+  }
+
+  QList<Zeile> liste;
+  double rechtesEnde = 0;
+
+ private:
+  Zeile& aktuell() {
+    if (!offen_) {
+      liste.append(Zeile{});
+      liste.last().oben = position().y();
+      offen_ = true;
+    }
+    return liste.last();
+  }
+  bool offen_ = false;
+};
+
+QImage A4Bild() {
+  // A4 at 96 dpi, the resolution of a QImage that was not told otherwise.
+  QImage bild(794, 1123, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  return bild;
+}
+
+QFont Arial() { return Schrift(QStringLiteral("Arial"), 12, true); }
+QFont Courier(bool fett) { return Schrift(QStringLiteral("Courier New"), 10, fett); }
+
+double Spaltenbreite(const QFont& schrift, const QPaintDevice& geraet) {
+  return QFontMetricsF(schrift, &geraet).averageCharWidth();
+}
+
+bool GleicheSchrift(const QFont& ist, const QFont& soll) {
+  return ist.family() == soll.family() && ist.pointSizeF() == soll.pointSizeF() &&
+         ist.bold() == soll.bold();
+}
+
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+const PersDat kVoll = {"",        "4711",        "Meier",        "12.03.2024",
+                       "Schulz",  "Anna",        "Hauptstr. 5",  "12345 Berlin",
+                       "030 123", "Baustraße 1", "12345 Berlin", "030 456"};
+
+const QString kIstGleich = QString(70, QLatin1Char('='));
+const QString kStrich = QString(70, QLatin1Char('_'));
+
+// The header's lines before the project lines: an empty line, the brand line, three empty lines.
+const QStringList kVorspann = {"", "[22]Ormeka/Pro die kleinen Dienstprogramme", "", "", ""};
+// The rule under the project lines, two empty lines, the title and its rule.
+const QStringList kNachspann = {"[9]" + kIstGleich,
+                                "",
+                                "",
+                                "[9]       Absicherung von Heizungsanlagen ",
+                                "[9]       nach Din 4751 Blatt 1 u. 2",
+                                "[9]" + kStrich};
+
+const QString kZuluft =
+    "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm";
+const QStringList kRumpfkopf = {
+    "", "     Die Beheizung erfolgt durch:", "     Radiatoren                       : 60 ",
+    "     Heizplatten                      : 0 ", "     Konvektoren                      : 20 ",
+    "     Fussb. u. Deckenstrahlflächen    : 20 ", "     Luftgeräte                       : 0 ",
+    "     Wasserinhalt der Anlage beträgt:   1200  ltr", "",
+    "     Leistung| Anlage|Tem|Dehnung|Anfangs|Ausdehn|Dehnung| Nutz- |Betriebs|",
+    "        Q    | Inhalt| d |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |",
+    "        kW   |  ltr  |°C | ltr   |   m   | ltr   |       |       |  Bar   |",
+    "     --------|-------|---|-------|-------|-------|-------|-------|--------|",
+    // Each number from its column: 7, 14, 22, 27, 35, 44, 50, 59, 68.
+    Blanks(6) + " 51,37 " + " 1200 " + "  " + " 90 " + " " + " 42,7 " + "  " + " 12,5 " + "   " +
+        " 140 " + " " + " 0,0356 " + " " + " 0,42 " + "   " + " 2,2 ",
+    "", "     E r f o r d e r l i c h e  E i n b a u t e n ",
+    "     _____________________________________________"};
+const QStringList kMembran = {
+    "     Membran-Gefäss,  Inhalt: 140  ltrVordruck:  1,3  Bar",
+    "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25",
+    "     Gesichertes Absperrventil sollte eingebaut werden", "     Thermometer 0-120°C",
+    "     Manometer mit Manometerhahn "};
+const QStringList kHochhub = {
+    "     Membran-Gefäss,  Inhalt: 140  ltr  Vordruck:  1,3  Bar",
+    "     Hochhub-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 32/50",
+    "     Ablaufmenge 1724,138   kg/h ",
+    "     Gesichertes Absperrventil",
+    "     Thermometer 0-120°C",
+    "     Manometer mit Manometerhahn und Prüfstutzen"};
+const QStringList kGrundregel = {"     Temperaturregler", "     Sicherheits-Temperaturbegrenzer",
+                                 "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
+                                 kZuluft};
+const QStringList kRegel = {"     Temperaturregler",
+                            "     Sicherheits-Temperaturbegrenzer",
+                            "     Wassermangelsicherung",
+                            "     MAX.-Druckbegrenzer mit gesicherter Absperrung",
+                            "     MIN.-Druckbegrenzer mit gesicherter Absperrung",
+                            "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
+                            kZuluft};
+const QStringList kOffen = {"     Offenes Gefäss; Inhalt mindestens: 95  ltr",
+                            "     Sicherheitsvorlauf             DN: 25  mm",
+                            "     Sicherheitsrücklauf            DN: 20  mm",
+                            "     Überlauf                       DN: 25  mm",
+                            "     Thermometer 0-120°C",
+                            "     Wasserstands-Anzeiger,Hydrometer H= 12,5  m",
+                            "     Manometerhahn ",
+                            kZuluft};
+const QStringList kFest = {"     Ablaufsicherung", "     Verbrennungsluftregler (max 90°C)",
+                           "     Zugregler (in Abgasführung)", kZuluft};
+const QStringList kIndirekt = {"     Temperaturregler", "     Sicherheits-Themperaturwächter",
+                               "     Stellglied (Regel- o. Motor-Absperrventil stromlos - Zu -) ",
+                               "     Zu- und Abluft empfohlen", kZuluft};
+// The printer's spacing after the blocks of a case row.
+const QStringList kDruckende = {"", ""};
+
+// The header has 17 lines: 5 before the project lines, 6 project lines, 6 after them.
+constexpr int kKopfzeilen = 17;
+
+using Aenderung = std::function<void(Anlagendaten&)>;
+
+// The longest report: solid fuel and indirect heating, two case rows.
+Anlagendaten ZweiFaelle() {
+  Anlagendaten daten = BeispielAnlage();
+  daten.FesteBrennstoffe = "J";
+  daten.IndirekteBeheizung = "J";
+  return daten;
+}
+
+// A printer writing into the PDF file, laid out as the report prints.
+void AufPdf(QPrinter& drucker, const QString& datei) {
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(datei);
+  SeiteEinrichten(drucker);
+}
+
+}  // namespace
+
+class TestRohrdruck : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The header's lines: texts, column moves, the x each move put the position to (a multiple of
+  // the average character width of the font in use: Arial 12 bold for the project lines and the
+  // "=" rule, Courier New 10 bold for the title) and the fonts.
+  void seitenkopf_data() {
+    QTest::addColumn<PersDat>("persDat");
+    QTest::addColumn<QStringList>("projektzeilen");
+
+    QTest::newRow("all eleven texts")
+        << kVoll
+        << QStringList{"[9]Projekt Nr.: 4711[31]bearbeitet von: Meier[60]Datum: 12.03.2024",
+                       "[9]für: Schulz[31]Anna",
+                       "[9]in: Hauptstr. 5[40]12345 Berlin",
+                       "[9]Telefon: 030 123",
+                       "[9]B.V.: Baustraße 1[40]12345 Berlin",
+                       "[9]Telefon: 030 456"};
+    QTest::newRow("empty texts: the labels alone")
+        << PersDat{}
+        << QStringList{"[9]Projekt Nr.: [31]bearbeitet von: [60]Datum: ",
+                       "[9]für: [31]",
+                       "[9]in: [40]",
+                       "[9]Telefon: ",
+                       "[9]B.V.: [40]",
+                       "[9]Telefon: "};
+    // Texts printed as stored: blanks stay.
+    QTest::newRow("blanks kept") << PersDat{"", " 47 ", "", "", "", "  Anna"}
+                                 << QStringList{
+                                        "[9]Projekt Nr.:  47 [31]bearbeitet von: [60]Datum: ",
+                                        "[9]für: [31]  Anna",
+                                        "[9]in: [40]",
+                                        "[9]Telefon: ",
+                                        "[9]B.V.: [40]",
+                                        "[9]Telefon: "};
+    // A client name that reaches past column 31 sends the first name to column 31 of the next
+    // line; a street past column 40 does the same with the town.
+    PersDat lang = kVoll;
+    lang[4] = "Bauherrengemeinschaft Sonnenhang Nord";
+    lang[6] = "Am Industriepark Sonnenhang 123, Hinterhaus";
+    QTest::newRow("long client name and street")
+        << lang
+        << QStringList{"[9]Projekt Nr.: 4711[31]bearbeitet von: Meier[60]Datum: 12.03.2024",
+                       "[9]für: Bauherrengemeinschaft Sonnenhang Nord",
+                       "[31]Anna",
+                       "[9]in: Am Industriepark Sonnenhang 123, Hinterhaus",
+                       "[40]12345 Berlin",
+                       "[9]Telefon: 030 123",
+                       "[9]B.V.: Baustraße 1[40]12345 Berlin",
+                       "[9]Telefon: 030 456"};
+  }
+
+  void seitenkopf() {
+    QFETCH(PersDat, persDat);
+    QFETCH(QStringList, projektzeilen);
+    QImage bild = A4Bild();
+    Aufzeichnung ziel(bild, QFont(), ',');
+    Druckbericht(ziel, {persDat, BeispielAnlage()});
+
+    const QStringList kopf = kVorspann + projektzeilen + kNachspann;
+    QVERIFY(ziel.liste.size() > kopf.size());
+    for (int i = 0; i < kopf.size(); ++i) {
+      QCOMPARE(ziel.liste.at(i).inhalt, kopf.at(i));
+    }
+
+    // The first line is empty and in the device's own font; the brand line follows one line
+    // spacing of that font lower.
+    QVERIFY(GleicheSchrift(ziel.liste.at(0).schriftAmEnde, QFont()));
+    QCOMPARE(ziel.liste.at(1).oben, QFontMetricsF(QFont(), &bild).lineSpacing());
+
+    // From the brand line to the "=" rule Arial 12 bold, then the title in Courier New 10 bold.
+    const int titel = kopf.size() - 3;
+    for (int i = 1; i < kopf.size(); ++i) {
+      const QFont soll = i < titel ? Arial() : Courier(true);
+      const double w = Spaltenbreite(soll, bild);
+      for (const QFont& schrift : ziel.liste.at(i).schriften) {
+        QVERIFY2(GleicheSchrift(schrift, soll), qPrintable(kopf.at(i)));
+      }
+      for (const Sprung& sprung : ziel.liste.at(i).spruenge) {
+        QVERIFY2(qAbs(sprung.x - (sprung.spalte - 1) * w) < 1e-6, qPrintable(kopf.at(i)));
+      }
+    }
+
+    // In the character grid of Courier New the title lines stand from column 9 on.
+    const QStringList gitter = ziel.zeilen();
+    QCOMPARE(gitter.at(titel), Blanks(15) + "Absicherung von Heizungsanlagen ");
+    QCOMPARE(gitter.at(titel + 1), Blanks(15) + "nach Din 4751 Blatt 1 u. 2");
+    QCOMPARE(gitter.at(titel + 2), Blanks(8) + kStrich);
+  }
+
+  // The long texts of the table above really reach past the columns after them: the push to the
+  // next line follows from the rule, not from the test's choice of texts alone.
+  void langeTexteReichenUeberDieSpalte() {
+    QImage bild = A4Bild();
+    const QFontMetricsF arial(Arial(), &bild);
+    const double w = arial.averageCharWidth();
+    QVERIFY(8 * w + arial.horizontalAdvance(
+                        QStringLiteral("für: Bauherrengemeinschaft Sonnenhang Nord")) >
+            30 * w);
+    QVERIFY(8 * w + arial.horizontalAdvance(
+                        QStringLiteral("in: Am Industriepark Sonnenhang 123, Hinterhaus")) >
+            39 * w);
+    // and the short ones do not
+    QVERIFY(30 * w + arial.horizontalAdvance(QStringLiteral("bearbeitet von: Meier")) < 59 * w);
+    QVERIFY(8 * w + arial.horizontalAdvance(QStringLiteral("in: Hauptstr. 5")) < 39 * w);
+  }
+
+  // The body after the header, character for character, in Courier New 10 regular: the
+  // heating-surface block, " d " in the second head line, and two empty lines after the blocks
+  // of every case row that applies, all in the one drawing after the one header.
+  void rumpf_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<QStringList>("bloecke");
+    QTest::newRow("closed plant, diaphragm valve")
+        << Aenderung([](Anlagendaten&) {}) << kMembran + kGrundregel + kDruckende;
+    QTest::newRow("closed plant, full-lift valve")
+        << Aenderung([](Anlagendaten& d) { d.HochhubVentil = "J"; })
+        << kHochhub + kRegel + kDruckende;
+    QTest::newRow("open plant") << Aenderung([](Anlagendaten& d) { d.OffeneAnlage = "J"; })
+                                << kOffen + kDruckende;
+    QTest::newRow("solid fuel and indirect heating: two case rows")
+        << Aenderung([](Anlagendaten& d) {
+             d.FesteBrennstoffe = "J";
+             d.IndirekteBeheizung = "J";
+           })
+        << kMembran + kFest + kDruckende + kMembran + kIndirekt + kDruckende;
+  }
+
+  void rumpf() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(QStringList, bloecke);
+    Anlagendaten daten = BeispielAnlage();
+    aenderung(daten);
+    QImage bild = A4Bild();
+    Aufzeichnung ziel(bild, QFont(), ',');
+    Druckbericht(ziel, {kVoll, daten});
+
+    const QStringList alle = ziel.zeilen();
+    QCOMPARE(alle.mid(kKopfzeilen), kRumpfkopf + bloecke);
+    // One header only.
+    QCOMPARE(alle.filter(QStringLiteral("Ormeka/Pro")).size(), 1);
+    QCOMPARE(alle.filter(QStringLiteral("Absicherung von Heizungsanlagen")).size(), 1);
+
+    const QFont soll = Courier(false);
+    for (int i = kKopfzeilen; i < ziel.liste.size(); ++i) {
+      for (const QFont& schrift : ziel.liste.at(i).schriften) {
+        QVERIFY2(GleicheSchrift(schrift, soll), qPrintable(alle.at(i)));
+      }
+    }
+  }
+
+  // On an image the drawing is the same as through a sink of its own, and the device's refusal
+  // is reported.
+  void seite1DruckAufBild() {
+    QImage bild = A4Bild();
+    QVERIFY(Seite1Druck(bild, {kVoll, BeispielAnlage()}, ','));
+    QImage vergleich = A4Bild();
+    {
+      Malziel ziel(vergleich, QFont(), ',');
+      Druckbericht(ziel, {kVoll, BeispielAnlage()});
+    }
+    QCOMPARE(bild, vergleich);
+    QVERIFY(bild != A4Bild());
+
+    QImage nichts;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin.*")));
+    QVERIFY(!Seite1Druck(nichts, {kVoll, BeispielAnlage()}, ','));
+  }
+
+  // On A4 with the report's margins every line ends inside the page, the "=" rule included, and
+  // even the longest report (two case rows) fits on one page.
+  void passtAufA4() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("a4.pdf"));
+    const Anlagendaten daten = ZweiFaelle();
+    {
+      QPrinter drucker(QPrinter::HighResolution);
+      AufPdf(drucker, datei);
+      QCOMPARE(drucker.pageLayout().pageSize().id(), QPageSize::A4);
+      QCOMPARE(drucker.pageLayout().orientation(), QPageLayout::Portrait);
+
+      Aufzeichnung ziel(drucker, QFont(), ',');
+      Druckbericht(ziel, {kVoll, daten});
+      QVERIFY(ziel.rechtesEnde <= drucker.width());
+      QCOMPARE(ziel.seite(), 1);
+      QVERIFY(ziel.beende());
+    }
+    QCOMPARE(Seitenzahl(datei), 1);
+  }
+
+  // One print command, one document: Seite1Druck on a PDF printer leaves one file of one page
+  // for a record with two case rows.
+  void einDokument() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("zwei.pdf"));
+    const Anlagendaten daten = ZweiFaelle();
+    {
+      QPrinter drucker(QPrinter::HighResolution);
+      AufPdf(drucker, datei);
+      QVERIFY(Seite1Druck(drucker, {kVoll, daten}, ','));
+    }
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"zwei.pdf"});
+    QCOMPARE(Seitenzahl(datei), 1);
+  }
+};
+
+QTEST_MAIN(TestRohrdruck)
+#include "test_rohrdruck.moc"

@@ -1,0 +1,374 @@
+// The project file as lines: the data block typed from the file's rules, round trips, and the
+// files the reader must refuse.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "kern/bericht/speicheransicht4751.h"
+#include "kern/projekt/auslagern4751.h"
+#include "support/beispielanlage.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+const Zeilen kTexte = {"00042",       "Meier",        "12.03.2024",   "Schulz",
+                       "Anna",        "Hauptstr. 5",  "12345 Berlin", "030 123",
+                       "Baustraße 1", "12345 Berlin", "030 456"};
+
+Zeilen Datenblock(const Anlagendaten& daten) {
+  Zeilenergebnis ergebnis = SchreibeDatenblock({BeispielTexte(), daten});
+  EXPECT_FALSE(ergebnis.fehler.has_value()) << ergebnis.fehler.value_or("");
+  return ergebnis.zeilen;
+}
+
+Zeilen Mit(Zeilen a, const Zeilen& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(Datenblock, GeschlossenMembran) {
+  Zeilen soll = Mit(kTexte, {
+                                "\"\",\"\",\"\",",
+                                "60,0,20,20,0",
+                                "6",
+                                "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,2.2,3,1724.138,"
+                                "\"32/50\",\"20/25\"",
+                                "300,12.3,24.4",
+                            });
+  EXPECT_EQ(Datenblock(BeispielAnlage()), soll);
+}
+
+TEST(Datenblock, GeschlossenHochhub) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.HochhubVentil = "J";
+  EXPECT_EQ(Datenblock(daten).at(11), "\"\",\"\",\"\",\"J\"");
+}
+
+TEST(Datenblock, OffenMitZusatzzeile) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.OffeneAnlage = "J";
+  daten.Betriebsdruck = -1.0f;
+  Zeilen soll = Mit(kTexte, {
+                                "\"J\",\"\",\"\",",
+                                "60,0,20,20,0",
+                                "6",
+                                "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,-1,3,1724.138,"
+                                "\"32/50\",\"20/25\"",
+                                "25,20,300,12.3,24.4",
+                                "300,12.3,24.4",
+                            });
+  EXPECT_EQ(Datenblock(daten), soll);
+}
+
+TEST(Datenblock, KleinesJImVentilWirdNichtsGeschrieben) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.HochhubVentil = "j";
+  daten.FesteBrennstoffe = "J";
+  EXPECT_EQ(Datenblock(daten).at(11), "\"\",\"J\",\"\",");
+}
+
+TEST(Projektdatei, DatenblockBerichtUndSchlusszeile) {
+  Zeilenergebnis datei = SchreibeProjektdatei(BeispielProjekt(), ',');
+  ASSERT_FALSE(datei.fehler);
+  // 16 lines of data block, 26 of the report, the closing line.
+  ASSERT_EQ(datei.zeilen.size(), 43u);
+  EXPECT_EQ(datei.zeilen[15], "300,12.3,24.4");
+  EXPECT_EQ(datei.zeilen[16], "");
+  EXPECT_EQ(datei.zeilen[17], "     Die Beheizung erfolgt durch:");
+  // The text part takes the locale's separator, the data block the point.
+  EXPECT_EQ(datei.zeilen[41],
+            "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm");
+  EXPECT_EQ(datei.zeilen[42], "True");
+}
+
+// The values the file restores, taken from `quelle`, everything else from `ziel`.
+Anlagendaten GespeicherteFelder(Anlagendaten ziel, const Anlagendaten& quelle) {
+  ziel.OffeneAnlage = quelle.OffeneAnlage;
+  ziel.FesteBrennstoffe = quelle.FesteBrennstoffe;
+  ziel.IndirekteBeheizung = quelle.IndirekteBeheizung;
+  ziel.HochhubVentil = quelle.HochhubVentil;
+  for (int i = 1; i <= kFlaechenarten; ++i) ziel.Anteil[i] = quelle.Anteil[i];
+  ziel.TempIndex = quelle.TempIndex;
+  ziel.Leistung = quelle.Leistung;
+  ziel.Wasserinhalt = quelle.Wasserinhalt;
+  ziel.HoechstTemperatur = quelle.HoechstTemperatur;
+  ziel.Ausdehnvolumen = quelle.Ausdehnvolumen;
+  ziel.AnfangsdruckM = quelle.AnfangsdruckM;
+  ziel.Vordruck = quelle.Vordruck;
+  ziel.KatalogGefaess = quelle.KatalogGefaess;
+  ziel.Ausdehnung[quelle.TempIndex] = quelle.Ausdehnung[quelle.TempIndex];
+  ziel.Druckfaktor = quelle.Druckfaktor;
+  ziel.Betriebsdruck = quelle.Betriebsdruck;
+  ziel.AbblasedruckSV = quelle.AbblasedruckSV;
+  ziel.Abblaseleistung = quelle.Abblaseleistung;
+  ziel.HochhubDN = quelle.HochhubDN;
+  ziel.MembranDN = quelle.MembranDN;
+  if (quelle.OffeneAnlage == "J") {
+    ziel.SichVorlaufDN = quelle.SichVorlaufDN;
+    ziel.SichRuecklaufDN = quelle.SichRuecklaufDN;
+  }
+  ziel.ZuluftQuerschnitt = quelle.ZuluftQuerschnitt;
+  ziel.ZuluftSeite1 = quelle.ZuluftSeite1;
+  ziel.ZuluftSeite2 = quelle.ZuluftSeite2;
+  return ziel;
+}
+
+// A record whose every field differs from the example's.
+Anlagendaten AndereAnlage() {
+  Anlagendaten d;
+  d.HochhubDN = "x";
+  d.MembranDN = "y";
+  d.Leistung = 1;
+  d.Hoehe = 2;
+  d.Vorlauf = 3;
+  d.Ruecklauf = 4;
+  d.Abblasedruck = 5;
+  d.HoechstTemperatur = 6;
+  d.Wasserinhalt = 7;
+  d.Anteil = {8, 9, 10, 11, 12, 13};
+  d.TeilInhalt = {14, 15, 16, 17, 18, 19};
+  d.LiterProKW = {1, 2, 3, 4, 5, 6};
+  d.TempIndex = 2;
+  d.Korrekturfaktor = 20;
+  d.Druckfaktor = 21;
+  d.KatalogGefaess = 22;
+  d.Betriebsdruck = 23;
+  d.Ausdehnung = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+  d.OffenGefaess = 41;
+  d.Ausdehnvolumen = 42;
+  d.AbblasedruckSV = 43;
+  d.Vordruck = 44;
+  d.AnfangsdruckM = 45;
+  d.Abblaseleistung = 46;
+  d.SichVorlaufDN = 47;
+  d.SichRuecklaufDN = 48;
+  d.ZuluftQuerschnitt = 49;
+  d.ZuluftSeite1 = 50;
+  d.ZuluftSeite2 = 51;
+  d.OffeneAnlage = "";
+  d.FesteBrennstoffe = "";
+  d.IndirekteBeheizung = "";
+  d.HochhubVentil = "";
+  return d;
+}
+
+class Rundreise : public ::testing::TestWithParam<std::function<void(Anlagendaten&)>> {};
+
+TEST_P(Rundreise, LadenStelltJedesGespeicherteFeldWiederHer) {
+  Anlagendaten gespeichert = BeispielAnlage();
+  GetParam()(gespeichert);
+  Zeilenergebnis datei = SchreibeProjektdatei({BeispielTexte(), gespeichert}, ',');
+  ASSERT_FALSE(datei.fehler);
+
+  Projekt projekt{{}, AndereAnlage()};
+  std::string text;
+  const Ladeergebnis geladen = ProjektLaden(datei.zeilen, projekt, text);
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+
+  Anlagendaten sollDaten = GespeicherteFelder(AndereAnlage(), gespeichert);
+  // The file does not hold an open plant's vessel; it is worked out again from the loaded
+  // coefficient and water content: 0,0356 x 1200 l x 1,25 = 53,4, whole litres 53.
+  if (gespeichert.OffeneAnlage == "J") sollDaten.OffenGefaess = 53;
+  EXPECT_EQ(projekt.daten, sollDaten);
+  EXPECT_EQ(projekt.persDat, BeispielTexte());
+  std::string soll;
+  Zeilen bericht;
+  BerichtSchreiben(gespeichert, ',', bericht);
+  for (const auto& zeile : bericht) soll += zeile + "\r\n";
+  EXPECT_EQ(text, soll + "True\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Anlagen, Rundreise,
+                         ::testing::Values([](Anlagendaten&) {},
+                                           [](Anlagendaten& d) { d.HochhubVentil = "J"; },
+                                           [](Anlagendaten& d) { d.OffeneAnlage = "J"; },
+                                           [](Anlagendaten& d) {
+                                             d.FesteBrennstoffe = "J";
+                                             d.IndirekteBeheizung = "J";
+                                             d.TempIndex = 9;
+                                             d.Betriebsdruck = -0.25f;
+                                             d.Vordruck = 0.0f;
+                                             d.Ausdehnung[9] = 1.5e-7f;
+                                             d.Abblaseleistung = 123456700.0f;
+                                           }));
+
+TEST(Projekttexte, KommaAnfuehrungszeichenUndBlanksKommenGenauZurueck) {
+  PersDat texte = BeispielTexte();
+  texte[1] = "";
+  texte[4] = "  Müller, \"Hans\"  ";
+  texte[6] = ",";
+  texte[11] = "\"";
+  Zeilenergebnis datei = SchreibeProjektdatei({texte, BeispielAnlage()}, ',');
+  ASSERT_FALSE(datei.fehler);
+  EXPECT_EQ(datei.zeilen[3], "  Müller, \"Hans\"  ");
+  Ladeergebnis geladen = LeseProjektdatei(datei.zeilen, Anlagendaten{});
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  EXPECT_EQ(geladen.projekt->persDat, texte);
+}
+
+TEST(Schreiben, VerweigertWasNichtWiederGelesenWuerde) {
+  PersDat mitUmbruch = BeispielTexte();
+  mitUmbruch[5] = "Anna\nMaria";
+  EXPECT_TRUE(SchreibeProjektdatei({mitUmbruch, BeispielAnlage()}, ',').fehler);
+  mitUmbruch[5] = "Anna\r";
+  EXPECT_TRUE(SchreibeDatenblock({mitUmbruch, BeispielAnlage()}).fehler);
+
+  Anlagendaten daten = BeispielAnlage();
+  daten.MembranDN = "20\"25";
+  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+
+  daten = BeispielAnlage();
+  daten.TempIndex = 0;
+  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+
+  daten = BeispielAnlage();
+  daten.Betriebsdruck = std::numeric_limits<float>::infinity();
+  Zeilenergebnis ergebnis = SchreibeProjektdatei({BeispielTexte(), daten}, ',');
+  EXPECT_TRUE(ergebnis.fehler);
+  EXPECT_TRUE(ergebnis.zeilen.empty());
+}
+
+Zeilen GueltigeDatei() { return SchreibeProjektdatei(BeispielProjekt(), ',').zeilen; }
+
+struct Zahlfall {
+  const char* text;
+  float wert;
+};
+
+class Zahlformen : public ::testing::TestWithParam<Zahlfall> {};
+
+TEST_P(Zahlformen, WerdenGelesen) {
+  Zeilen datei = GueltigeDatei();
+  datei[14] = std::string("51.37,1200,90,42.7,12.5,1.3,140,") + GetParam().text +
+              ",0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
+  Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  EXPECT_EQ(geladen.projekt->daten.Ausdehnung[6], GetParam().wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Zahlformen,
+                         ::testing::Values(Zahlfall{".0356", 0.0356f},
+                                           Zahlfall{"3.56E-02", 0.0356f},
+                                           Zahlfall{"3.56e-2", 0.0356f},
+                                           Zahlfall{"0.0356", 0.0356f}, Zahlfall{"-1", -1.0f},
+                                           Zahlfall{"-.5", -0.5f}, Zahlfall{"+2", 2.0f},
+                                           Zahlfall{"5.", 5.0f}, Zahlfall{"1E3", 1000.0f}));
+
+TEST(Laden, DateiDieNachDemDatenblockEndetZeigtLeerenText) {
+  Zeilen datei = GueltigeDatei();
+  datei.resize(16);
+  Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  EXPECT_EQ(geladen.text, "");
+}
+
+TEST(Laden, TextteilBisFuenfundsechzigtausendZeichen) {
+  Zeilen datei = GueltigeDatei();
+  datei.resize(16);
+  // 649 lines of 98 characters and their CR LF, then one of 98: 65000 characters in all.
+  for (int i = 0; i < 650; ++i) datei.push_back(std::string(98, 'x'));
+  EXPECT_TRUE(LeseProjektdatei(datei, Anlagendaten{}).projekt);
+  datei.back() += "ä";  // one character more, whatever its byte count
+  Ladeergebnis zuLang = LeseProjektdatei(datei, Anlagendaten{});
+  EXPECT_FALSE(zuLang.projekt);
+  EXPECT_FALSE(zuLang.fehler.empty());
+  EXPECT_TRUE(zuLang.zuGross);
+}
+
+struct Defekt {
+  const char* name;
+  std::function<void(Zeilen&)> mache;
+};
+
+class Defekte : public ::testing::TestWithParam<Defekt> {};
+
+TEST_P(Defekte, WerdenVerweigertOhneEtwasZuAendern) {
+  Zeilen datei = GueltigeDatei();
+  GetParam().mache(datei);
+
+  Projekt projekt{{"0", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, AndereAnlage()};
+  std::string text = "vorher";
+  const Projekt vorher = projekt;
+
+  const Ladeergebnis geladen = ProjektLaden(datei, projekt, text);
+  ASSERT_FALSE(geladen.projekt);
+  EXPECT_FALSE(geladen.fehler.empty());
+  // Only a text part beyond what the viewer holds makes a file too large.
+  EXPECT_EQ(geladen.zuGross, std::string(GetParam().name) == "TextteilZuLang");
+  EXPECT_EQ(projekt, vorher);
+  EXPECT_EQ(text, "vorher");
+}
+
+// Replaces line `nr` (counted from 1).
+std::function<void(Zeilen&)> Zeile(std::size_t nr, std::string inhalt) {
+  return [nr, inhalt](Zeilen& z) { z.at(nr - 1) = inhalt; };
+}
+
+const std::string kWerte = "1.3,140,0.0356,0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Defekte,
+    ::testing::Values(
+        Defekt{"LeereDatei", [](Zeilen& z) { z.clear(); }},
+        Defekt{"NurProjekttexte", [](Zeilen& z) { z.resize(11); }},
+        Defekt{"EndetNachZeile14", [](Zeilen& z) { z.resize(14); }},
+        Defekt{"EndetVorLuftzeile", [](Zeilen& z) { z.resize(15); }},
+        Defekt{"Temperaturstufe0", Zeile(14, "0")},
+        Defekt{"Temperaturstufe10", Zeile(14, "10")},
+        Defekt{"TemperaturstufeGebrochen", Zeile(14, "6.5")},
+        Defekt{"TemperaturstufeText", Zeile(14, "\"6\"")},
+        Defekt{"TemperaturstufeRiesig", Zeile(14, "1e30")},
+        Defekt{"TemperaturstufeLeer", Zeile(14, "")},
+        Defekt{"FlagsDreiFelder", Zeile(12, "\"\",\"\",\"\"")},
+        Defekt{"FlagsFuenfFelder", Zeile(12, "\"\",\"\",\"\",,")},
+        Defekt{"FlagOhneAnfuehrungszeichen", Zeile(12, "J,\"\",\"\",")},
+        Defekt{"FlagAlsZahl", Zeile(12, "\"\",1,\"\",")},
+        Defekt{"VentilflagOhneAnfuehrungszeichen", Zeile(12, "\"\",\"\",\"\",J")},
+        Defekt{"AnfuehrungszeichenOffen", Zeile(12, "\"\",\"\",\"\",\"J")},
+        Defekt{"TextGehtNachZitatWeiter", Zeile(12, "\"\"x,\"\",\"\",")},
+        Defekt{"AnteileVierFelder", Zeile(13, "60,0,20,20")},
+        Defekt{"AnteileSechsFelder", Zeile(13, "60,0,20,20,0,0")},
+        Defekt{"AnteilLeer", Zeile(13, "60,,20,20,0")},
+        Defekt{"AnteilMitBlank", Zeile(13, "60, 0,20,20,0")},
+        Defekt{"AnteilNaN", Zeile(13, "nan,0,20,20,0")},
+        Defekt{"AnteilUnendlich", Zeile(13, "60,inf,20,20,0")},
+        Defekt{"AnteilZuGrossFuerSingle", Zeile(13, "60,0,1e39,20,0")},
+        Defekt{"AnteilZuKleinFuerSingle", Zeile(13, "60,0,-1e39,20,0")},
+        Defekt{"AnteilHex", Zeile(13, "0x3C,0,20,20,0")},
+        Defekt{"AnteilZweiPunkte", Zeile(13, "60,0,1.2.3,20,0")},
+        Defekt{"AnteilExponentOhneZiffer", Zeile(13, "60,0,2e,20,0")},
+        Defekt{"AnteilNurPunkt", Zeile(13, "60,0,.,20,0")},
+        Defekt{"AnteilNurVorzeichen", Zeile(13, "60,0,-,20,0")},
+        Defekt{"AnteilAlsText", Zeile(13, "60,0,\"20\",20,0")},
+        Defekt{"WerteDreizehnFelder", Zeile(15, "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,2.2,"
+                                                "3,1724.138,\"32/50\"")},
+        Defekt{"WertAlsText", Zeile(15, "\"51.37\",1200,90,42.7,12.5," + kWerte)},
+        Defekt{"NennweiteOhneAnfuehrungszeichen",
+               Zeile(15, "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,2.2,3,1724.138,32/50,"
+                         "\"20/25\"")},
+        Defekt{"NennweiteAlsZahl",
+               Zeile(15, "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,2.2,3,1724.138,\"32/50\","
+                         "20")},
+        Defekt{"LuftzeileZweiFelder", Zeile(16, "300,12.3")},
+        // The open-plant line is missing: the reader takes the air-inlet line for it.
+        Defekt{"OffenOhneZusatzzeile", Zeile(12, "\"J\",\"\",\"\",")},
+        Defekt{"TextteilZuLang",
+               [](Zeilen& z) {
+                 z.resize(16);
+                 z.push_back(std::string(65000, 'x'));
+               }}),
+    [](const ::testing::TestParamInfo<Defekt>& info) { return std::string(info.param.name); });
+
+TEST(Laden, DatenblockAllein) {
+  Zeilen datei = GueltigeDatei();
+  DatenblockErgebnis block = LeseDatenblock(datei, AndereAnlage());
+  ASSERT_TRUE(block.block) << block.fehler;
+  EXPECT_EQ(block.block->zeilen, 16u);
+  EXPECT_EQ(block.block->projekt.daten, GespeicherteFelder(AndereAnlage(), BeispielAnlage()));
+}
+
+}  // namespace

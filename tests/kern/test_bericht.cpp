@@ -1,0 +1,304 @@
+// The text report line by line: every line typed from the report's rules for the example plant
+// (decimal comma unless said otherwise).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kern/bericht/berichtsrumpf.h"
+#include "kern/bericht/einbautenfaelle.h"
+#include "kern/bericht/speicheransicht4751.h"
+#include "kern/bericht/textziel.h"
+#include "support/beispielanlage.h"
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+Zeilen operator+(Zeilen a, const Zeilen& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Value row of the example: each number from its column, blanks up to the next column.
+const std::string kWertzeile =
+    "       51,37  1200    90   42,7    12,5     140   0,0356   0,42     2,2 ";
+
+Zeilen Kopf(const std::string& wertzeile = kWertzeile) {
+  return {"",
+          "     Die Beheizung erfolgt durch:",
+          "     Radiatoren                       : 60 ",
+          "     Heizplatten                      : 0 ",
+          "     Konvektoren                      : 20 ",
+          "     Fussb. u. Deckenstrahlflächen    : 20 ",
+          "     Luftgeräte                       : 0 ",
+          "     Wasserinhalt der Anlage beträgt:   1200  ltr",
+          "",
+          "     Leistung| Anlage|Tem|Dehnung|Anfangs|Ausdehn|Dehnung| Nutz- |Betriebs|",
+          "        Q    | Inhalt| t |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |",
+          "        kW   |  ltr  |°C | ltr   |   m   | ltr   |       |       |  Bar   |",
+          "     --------|-------|---|-------|-------|-------|-------|-------|--------|",
+          wertzeile,
+          "",
+          "     E r f o r d e r l i c h e  E i n b a u t e n ",
+          "     _____________________________________________"};
+}
+
+const std::string kZuluft =
+    "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm";
+
+const Zeilen kMembran = {
+    "     Membran-Gefäss,  Inhalt: 140  ltrVordruck:  1,3  Bar",
+    "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25",
+    "     Gesichertes Absperrventil sollte eingebaut werden",
+    "     Thermometer 0-120°C",
+    "     Manometer mit Manometerhahn ",
+};
+const Zeilen kHochhub = {
+    "     Membran-Gefäss,  Inhalt: 140  ltr  Vordruck:  1,3  Bar",
+    "     Hochhub-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 32/50",
+    "     Ablaufmenge 1724,138   kg/h ",
+    "     Gesichertes Absperrventil",
+    "     Thermometer 0-120°C",
+    "     Manometer mit Manometerhahn und Prüfstutzen",
+};
+const Zeilen kGrundregel = {
+    "     Temperaturregler",
+    "     Sicherheits-Temperaturbegrenzer",
+    "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
+    kZuluft,
+};
+const Zeilen kRegel = {
+    "     Temperaturregler",
+    "     Sicherheits-Temperaturbegrenzer",
+    "     Wassermangelsicherung",
+    "     MAX.-Druckbegrenzer mit gesicherter Absperrung",
+    "     MIN.-Druckbegrenzer mit gesicherter Absperrung",
+    "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
+    kZuluft,
+};
+const Zeilen kOffen = {
+    "     Offenes Gefäss; Inhalt mindestens: 95  ltr",
+    "     Sicherheitsvorlauf             DN: 25  mm",
+    "     Sicherheitsrücklauf            DN: 20  mm",
+    "     Überlauf                       DN: 25  mm",
+    "     Thermometer 0-120°C",
+    "     Wasserstands-Anzeiger,Hydrometer H= 12,5  m",
+    "     Manometerhahn ",
+    kZuluft,
+};
+const Zeilen kFest = {
+    "     Ablaufsicherung",
+    "     Verbrennungsluftregler (max 90°C)",
+    "     Zugregler (in Abgasführung)",
+    kZuluft,
+};
+const Zeilen kIndirekt = {
+    "     Temperaturregler",
+    "     Sicherheits-Themperaturwächter",
+    "     Stellglied (Regel- o. Motor-Absperrventil stromlos - Zu -) ",
+    "     Zu- und Abluft empfohlen",
+    kZuluft,
+};
+
+Zeilen Bericht(const Anlagendaten& daten, char dezimal = ',') {
+  Zeilen zeilen;
+  BerichtSchreiben(daten, dezimal, zeilen);
+  return zeilen;
+}
+
+void ErwarteZeilen(const Zeilen& ist, const Zeilen& soll) {
+  ASSERT_EQ(ist.size(), soll.size());
+  for (std::size_t i = 0; i < soll.size(); ++i) {
+    EXPECT_EQ(ist[i], soll[i]) << "Zeile " << i + 1;
+  }
+}
+
+struct Fall {
+  const char* name;
+  std::function<void(Anlagendaten&)> setze;
+  std::vector<int> reihen;
+  Zeilen bloecke;
+};
+
+class Einbauten : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Einbauten, BerichtMitDenBloeckenDerZutreffendenReihen) {
+  Anlagendaten daten = BeispielAnlage();
+  GetParam().setze(daten);
+  EXPECT_EQ(Einbautenfaelle(daten), GetParam().reihen);
+  ErwarteZeilen(Bericht(daten), Kopf() + GetParam().bloecke);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Einbauten,
+    ::testing::Values(Fall{"GeschlossenMembran", [](Anlagendaten&) {}, {2}, kMembran + kGrundregel},
+                      Fall{"GeschlossenHochhub",
+                           [](Anlagendaten& d) { d.HochhubVentil = "J"; },
+                           {1},
+                           kHochhub + kRegel},
+                      // The valve flag does not matter for an open plant.
+                      Fall{"Offen", [](Anlagendaten& d) { d.OffeneAnlage = "J"; }, {3}, kOffen},
+                      Fall{"OffenMitHochhubFlag",
+                           [](Anlagendaten& d) {
+                             d.OffeneAnlage = "J";
+                             d.HochhubVentil = "J";
+                           },
+                           {3},
+                           kOffen},
+                      Fall{"FestMembran",
+                           [](Anlagendaten& d) { d.FesteBrennstoffe = "J"; },
+                           {5},
+                           kMembran + kFest},
+                      Fall{"FestHochhub",
+                           [](Anlagendaten& d) {
+                             d.FesteBrennstoffe = "J";
+                             d.HochhubVentil = "J";
+                           },
+                           {4},
+                           kHochhub + kFest},
+                      Fall{"IndirektMembran",
+                           [](Anlagendaten& d) { d.IndirekteBeheizung = "J"; },
+                           {7},
+                           kMembran + kIndirekt},
+                      Fall{"IndirektHochhub",
+                           [](Anlagendaten& d) {
+                             d.IndirekteBeheizung = "J";
+                             d.HochhubVentil = "J";
+                           },
+                           {6},
+                           kHochhub + kIndirekt},
+                      // Only a loaded file can carry both; each row is tested on its own.
+                      Fall{"FestUndIndirekt",
+                           [](Anlagendaten& d) {
+                             d.FesteBrennstoffe = "J";
+                             d.IndirekteBeheizung = "J";
+                           },
+                           {5, 7},
+                           kMembran + kFest + kMembran + kIndirekt},
+                      Fall{"FestUndIndirektHochhub",
+                           [](Anlagendaten& d) {
+                             d.FesteBrennstoffe = "J";
+                             d.IndirekteBeheizung = "J";
+                             d.HochhubVentil = "J";
+                           },
+                           {4, 6},
+                           kHochhub + kFest + kHochhub + kIndirekt},
+                      // Rows 4 to 7 do not look at the open-plant flag.
+                      Fall{"OffenUndFest",
+                           [](Anlagendaten& d) {
+                             d.OffeneAnlage = "J";
+                             d.FesteBrennstoffe = "J";
+                           },
+                           {3, 5},
+                           kOffen + kMembran + kFest},
+                      // A lowercase j is not set, in any of the four flags.
+                      Fall{"KleinesJ",
+                           [](Anlagendaten& d) {
+                             d.OffeneAnlage = "j";
+                             d.FesteBrennstoffe = "j";
+                             d.IndirekteBeheizung = "j";
+                             d.HochhubVentil = "j";
+                           },
+                           {2},
+                           kMembran + kGrundregel},
+                      Fall{"JMitBlank",
+                           [](Anlagendaten& d) { d.HochhubVentil = "J "; },
+                           {2},
+                           kMembran + kGrundregel}),
+    [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+TEST(Textbericht, GeschlossenMembranHatSechsundzwanzigZeilen) {
+  EXPECT_EQ(Bericht(BeispielAnlage()).size(), 26u);
+}
+
+TEST(Textbericht, WirdAnVorhandeneZeilenAngehaengt) {
+  Zeilen zeilen = {"Datenblock"};
+  BerichtSchreiben(BeispielAnlage(), ',', zeilen);
+  ASSERT_EQ(zeilen.size(), 27u);
+  EXPECT_EQ(zeilen[0], "Datenblock");
+  EXPECT_EQ(zeilen[1], "");
+}
+
+TEST(Textbericht, ZehntausendLiterSchiebenDieWertzeileUm) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.KatalogGefaess = 10000.0f;
+  // " 10000 " from column 44 ends at column 50, so column 50 lies behind: new line.
+  Zeilen soll = Kopf("       51,37  1200    90   42,7    12,5     10000 ");
+  soll.insert(soll.begin() + 14, std::string(49, ' ') + " 0,0356   0,42     2,2 ");
+  Zeilen bloecke = kMembran + kGrundregel;
+  bloecke[0] = "     Membran-Gefäss,  Inhalt: 10000  ltrVordruck:  1,3  Bar";
+  ErwarteZeilen(Bericht(daten), soll + bloecke);
+}
+
+TEST(Textbericht, NegativerBetriebsdruckMitMinusStattBlank) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.Betriebsdruck = -0.3f;
+  Zeilen zeilen = Bericht(daten);
+  ASSERT_EQ(zeilen.size(), 26u);
+  EXPECT_EQ(zeilen[13], "       51,37  1200    90   42,7    12,5     140   0,0356   0,42    -0,3 ");
+}
+
+TEST(Textbericht, DezimalpunktAufEnglischemSystem) {
+  Zeilen zeilen = Bericht(BeispielAnlage(), '.');
+  ASSERT_EQ(zeilen.size(), 26u);
+  EXPECT_EQ(zeilen[13], "       51.37  1200    90   42.7    12.5     140   0.0356   0.42     2.2 ");
+  EXPECT_EQ(zeilen[25],
+            "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12.3 cm; Seite 2: 24.4 cm");
+}
+
+TEST(Berichtsrumpf, BildschirmOhneHeizflaechenblockMitD) {
+  Textziel ziel(',');
+  Berichtsrumpf(ziel, BeispielAnlage(), BildschirmOptionen());
+  Zeilen soll = Kopf();
+  soll.erase(soll.begin() + 1, soll.begin() + 9);
+  soll[2] = "        Q    | Inhalt| d |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |";
+  ErwarteZeilen(ziel.zeilen(), soll + kMembran + kGrundregel);
+}
+
+TEST(Berichtsrumpf, NachFallFolgtJederZutreffendenReihe) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.FesteBrennstoffe = "J";
+  daten.IndirekteBeheizung = "J";
+  Textziel ziel(',');
+  std::vector<std::size_t> zeilenBeimAufruf;
+  Berichtsoptionen optionen = TextOptionen();
+  optionen.nachFall = [&] { zeilenBeimAufruf.push_back(ziel.zeilen().size()); };
+  Berichtsrumpf(ziel, daten, optionen);
+  // Head 17, then valve block 5 and solid-fuel block 4, then valve block 5 and indirect block 5.
+  EXPECT_EQ(zeilenBeimAufruf, (std::vector<std::size_t>{26, 36}));
+}
+
+TEST(Berichtsrumpf, OhneTemperaturstufeKeinZugriffAusserhalbDerTabelle) {
+  Anlagendaten daten = BeispielAnlage();
+  daten.TempIndex = 0;
+  daten.Ausdehnung[0] = 7.0f;
+  Zeilen zeilen = Bericht(daten);
+  ASSERT_EQ(zeilen.size(), 26u);
+  EXPECT_EQ(zeilen[13], "       51,37  1200    90   42,7    12,5     140   0        0,42     2,2 ");
+}
+
+TEST(Textziel, SpaltenZaehlenZeichenNichtBytes) {
+  Textziel ziel(',');
+  ziel.text("äöü°²");
+  ziel.spalte(8);
+  ziel.text("x");
+  ziel.zeilenende();
+  EXPECT_EQ(ziel.zeilen(), Zeilen{"äöü°²  x"});
+}
+
+TEST(Textziel, SpalteSchonErreichtOderUeberschritten) {
+  Textziel ziel(',');
+  ziel.spalte(3);
+  ziel.text("ab");
+  ziel.spalte(5);  // exactly there: nothing written
+  ziel.text("c");
+  ziel.spalte(4);  // already past: new line, then to column 4
+  ziel.text("d");
+  ziel.zeilenende();
+  ziel.zeilenende();
+  EXPECT_EQ(ziel.zeilen(), (Zeilen{"  abc", "   d", ""}));
+}
+
+}  // namespace

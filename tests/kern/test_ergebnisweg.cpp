@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "kern/rechnung/ergebnisweg.h"
+
+namespace {
+
+using Stopp = Ergebnisweg::Stopp;
+
+// The example plant after "Rechnen": 100 kW, 10 m, 2,5 bar, 90 degrees, 1200 litres.
+Anlagendaten Beispielanlage() {
+  Anlagendaten daten;
+  daten.Leistung = 100;
+  daten.Hoehe = 9.5f;
+  daten.Vordruck = 1.0f;
+  daten.Ausdehnvolumen = 42.7f;
+  daten.Abblasedruck = 2.5f;
+  daten.AbblasedruckSV = 2.5f;
+  daten.AnfangsdruckM = 10;
+  return daten;
+}
+
+struct WegFall {
+  const char* katalog;
+  Stopp stopp;
+  bool warnung;
+  float betriebsdruck;
+};
+
+class GeschlosseneAnlage : public ::testing::TestWithParam<WegFall> {};
+
+TEST_P(GeschlosseneAnlage, KatalogGefaessEntscheidet) {
+  const WegFall& fall = GetParam();
+  Anlagendaten daten = Beispielanlage();
+  const Anlagendaten vorher = daten;
+  Ergebnisweg weg = BerechneErgebnisweg(daten, fall.katalog, ',');
+  EXPECT_EQ(weg.stopp, fall.stopp) << fall.katalog;
+  if (fall.stopp != Stopp::Keiner) {
+    EXPECT_EQ(daten, vorher);
+    return;
+  }
+  EXPECT_EQ(weg.gefaessWarnung, fall.warnung) << fall.katalog;
+  EXPECT_FLOAT_EQ(daten.Betriebsdruck, fall.betriebsdruck);
+  EXPECT_EQ(daten.MembranDN, "20/25");
+  EXPECT_EQ(daten.HochhubVentil, "");
+  EXPECT_EQ(daten.ZuluftQuerschnitt, 425.0f);
+  // The water-level height is the height as accepted, decimal comma and all.
+  EXPECT_EQ(daten.AnfangsdruckM, 9.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GeschlosseneAnlage,
+                         ::testing::Values(WegFall{"140", Stopp::Keiner, false, 1.88f},
+                                           WegFall{"130", Stopp::Keiner, false, 1.98f},
+                                           WegFall{"126", Stopp::Keiner, true, 2.03f},
+                                           WegFall{"125", Stopp::Keiner, true, 2.04f},
+                                           WegFall{"", Stopp::KeineZahl, false, 0},
+                                           WegFall{"abc", Stopp::KeineZahl, false, 0},
+                                           WegFall{"80.5", Stopp::KeineZahl, false, 0},
+                                           WegFall{"42,7", Stopp::GefaessZuKlein, false, 0},
+                                           WegFall{"10", Stopp::GefaessZuKlein, false, 0}));
+
+TEST(GeschlosseneAnlage, KatalogMitKommaZaehltGanz) {
+  Anlagendaten daten = Beispielanlage();
+  ASSERT_EQ(BerechneErgebnisweg(daten, "80,5", ',').stopp, Stopp::Keiner);
+  EXPECT_EQ(daten.KatalogGefaess, 80.5f);
+}
+
+TEST(OffeneAnlage, LeeresKatalogfeldZaehltNull) {
+  Anlagendaten daten = Beispielanlage();
+  daten.OffeneAnlage = "J";
+  daten.Betriebsdruck = 1.23f;
+  daten.HochhubVentil = "J";
+  Ergebnisweg weg = BerechneErgebnisweg(daten, "", ',');
+  EXPECT_EQ(weg.stopp, Stopp::Keiner);
+  EXPECT_FALSE(weg.gefaessWarnung);
+  EXPECT_EQ(daten.KatalogGefaess, 0.0f);
+  EXPECT_EQ(daten.ZuluftQuerschnitt, 425.0f);
+  // No valve choice and no operating pressure for an open plant.
+  EXPECT_EQ(daten.Betriebsdruck, 1.23f);
+  EXPECT_EQ(daten.HochhubVentil, "J");
+
+  Anlagendaten keineZahl = Beispielanlage();
+  keineZahl.OffeneAnlage = "J";
+  EXPECT_EQ(BerechneErgebnisweg(keineZahl, "x", ',').stopp, Stopp::KeineZahl);
+
+  // Blanks alone are as empty as an empty field.
+  Anlagendaten blanks = Beispielanlage();
+  blanks.OffeneAnlage = "J";
+  blanks.KatalogGefaess = 99;
+  EXPECT_EQ(BerechneErgebnisweg(blanks, "   ", ',').stopp, Stopp::Keiner);
+  EXPECT_EQ(blanks.KatalogGefaess, 0.0f);
+}
+
+struct VorschlagFall {
+  const char* name;
+  float vordruck;
+  float ausdehnvolumen;
+  float abblasedruck;
+  std::optional<int> vorschlag;
+};
+
+class Vorschlag : public ::testing::TestWithParam<VorschlagFall> {};
+
+TEST_P(Vorschlag, KleinstesGefaessDerReiheDasDieProbeBesteht) {
+  const VorschlagFall& fall = GetParam();
+  Anlagendaten daten = Beispielanlage();
+  daten.Vordruck = fall.vordruck;
+  daten.Ausdehnvolumen = fall.ausdehnvolumen;
+  daten.AbblasedruckSV = fall.abblasedruck;
+  const Anlagendaten vorher = daten;
+  EXPECT_EQ(VorschlagKatalogGefaess(daten), fall.vorschlag);
+  EXPECT_EQ(daten, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Vorschlag,
+    ::testing::Values(
+        // 100 l: 2 x 100 / 57,3 = 3,49 bar absolute, 2,49 bar leave 0,01 bar to the valve;
+        // 140 l: 1,88 bar. The minimum of 125,7 l is not in the series.
+        VorschlagFall{"Beispielanlage", 1.0f, 42.7f, 2.5f, 140},
+        // 8 l: 2 x 8 / 5 = 3,2 -> 2,2 bar, 0,3 too little; 12 l: 2,67 -> 1,67 bar.
+        VorschlagFall{"klein", 1.0f, 3.0f, 2.5f, 12},
+        // 80 l: 2 x 80 / 53,3 = 3,0019 -> 3,00 -> 2 bar: exactly 0,5 bar passes.
+        VorschlagFall{"genauHalbesBar", 1.0f, 26.7f, 2.5f, 80},
+        // 1000 l: 3 x 1000 / 50 = 60 bar: nothing of the series is large enough.
+        VorschlagFall{"keiner", 2.0f, 950.0f, 2.5f, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Vorschlag, OffeneAnlageBekommtKeinen) {
+  Anlagendaten daten = Beispielanlage();
+  daten.OffeneAnlage = "J";
+  EXPECT_EQ(VorschlagKatalogGefaess(daten), std::nullopt);
+}
+
+}  // namespace

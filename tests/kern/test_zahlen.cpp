@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "kern/zahlen.h"
+
+namespace {
+
+struct LokalFall {
+  const char* text;
+  char dezimal;
+  bool zahl;
+  double wert;
+};
+
+class ZahlLokalTest : public ::testing::TestWithParam<LokalFall> {};
+
+TEST_P(ZahlLokalTest, LiestNurKlareZahlen) {
+  const LokalFall& fall = GetParam();
+  auto wert = ZahlLokal(fall.text, fall.dezimal);
+  ASSERT_EQ(wert.has_value(), fall.zahl) << '"' << fall.text << '"';
+  EXPECT_EQ(IstZahl(fall.text, fall.dezimal), fall.zahl);
+  if (fall.zahl) {
+    EXPECT_DOUBLE_EQ(*wert, fall.wert) << fall.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlLokalTest,
+    ::testing::Values(LokalFall{"2,5", ',', true, 2.5}, LokalFall{"2.5", '.', true, 2.5},
+                      // A point on a decimal-comma system is a group separator, never 25.
+                      LokalFall{"2.5", ',', false, 0}, LokalFall{"2,5", '.', false, 0},
+                      LokalFall{"1.000", ',', false, 0}, LokalFall{"", ',', false, 0},
+                      LokalFall{"   ", ',', false, 0}, LokalFall{"abc", ',', false, 0},
+                      LokalFall{"12a", ',', false, 0}, LokalFall{"-", ',', false, 0},
+                      LokalFall{",", ',', false, 0}, LokalFall{"1,2,3", ',', false, 0},
+                      LokalFall{"NaN", '.', false, 0}, LokalFall{"inf", '.', false, 0},
+                      LokalFall{"1e3", '.', false, 0}, LokalFall{" 50 ", ',', true, 50},
+                      LokalFall{"-3,25", ',', true, -3.25}, LokalFall{"+7", ',', true, 7},
+                      LokalFall{",5", ',', true, 0.5}, LokalFall{"5,", ',', true, 5},
+                      LokalFall{"0,1", ',', true, 0.1}, LokalFall{"15000", ',', true, 15000}));
+
+TEST(ZahlPunkt, LiestDieZahlAmAnfangMitPunkt) {
+  EXPECT_EQ(ZahlPunkt("12,5"), 12);
+  EXPECT_EQ(ZahlPunkt(""), 0);
+  EXPECT_EQ(ZahlPunkt("abc"), 0);
+  EXPECT_EQ(ZahlPunkt("9.5"), 9.5);
+  EXPECT_EQ(ZahlPunkt(" 80,5"), 80);
+  EXPECT_EQ(ZahlPunkt("-2.25x"), -2.25);
+  EXPECT_EQ(ZahlPunkt(".5"), 0.5);
+  EXPECT_EQ(ZahlPunkt("1.2.3"), 1.2);
+}
+
+TEST(Runden, HalbeGehenNachOben) {
+  EXPECT_DOUBLE_EQ(Runden(56.25, 1), 56.3);
+  EXPECT_DOUBLE_EQ(Runden(42.72, 1), 42.7);
+  EXPECT_DOUBLE_EQ(Runden(-2.5, 0), -2);
+  EXPECT_DOUBLE_EQ(Runden(2.944, 2), 2.94);
+  // 303.425 stored as a Single lies just below the half.
+  EXPECT_DOUBLE_EQ(Runden(303.425f, 2), 303.42);
+}
+
+TEST(Zahlform, TextLokalSiebenStellenOhneNullen) {
+  EXPECT_EQ(TextLokal(125.7f, ','), "125,7");
+  EXPECT_EQ(TextLokal(125.7f, '.'), "125.7");
+  EXPECT_EQ(TextLokal(53.0f, ','), "53");
+  EXPECT_EQ(TextLokal(605.1724f, ','), "605,1724");
+  EXPECT_EQ(TextLokal(1724.138f, '.'), "1724.138");
+  EXPECT_EQ(TextLokal(-0.5f, ','), "-0,5");
+}
+
+TEST(Zahlform, BerichtMitBlankOderMinus) {
+  EXPECT_EQ(ZahlBericht(25.0f, ','), " 25 ");
+  EXPECT_EQ(ZahlBericht(12.5f, ','), " 12,5 ");
+  EXPECT_EQ(ZahlBericht(12.5f, '.'), " 12.5 ");
+  EXPECT_EQ(ZahlBericht(0.0f, ','), " 0 ");
+  EXPECT_EQ(ZahlBericht(-0.0f, ','), " 0 ");
+  EXPECT_EQ(ZahlBericht(-1.0f, ','), "-1 ");
+  EXPECT_EQ(ZahlBericht(0.0356f, ','), " 0,0356 ");
+  EXPECT_EQ(ZahlBericht(10000.0f, ','), " 10000 ");
+}
+
+// Seven significant digits are rounded to the nearest, a tie to the even digit; past 10^7 and
+// below 10^-4 the general form writes an exponent.
+TEST(Zahlform, SiebenStellenGerundetUndGrenzen) {
+  struct Fall {
+    float wert;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {1234567.5f, "1234568"},          {1234568.5f, "1234568"},
+      {9999999.0f, "9999999"},          {10000005.0f, "1e+07"},
+      {12345678.0f, "1,234568e+07"},    {0.0001f, "0,0001"},
+      {0.00012345678f, "0,0001234568"}, {0.00001f, "1e-05"},
+      {0.09999999f, "0,09999999"},      {100.0f, "100"},
+      {1000000.0f, "1000000"},          {0.5f, "0,5"},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(TextLokal(fall.wert, ','), fall.text) << fall.text;
+    EXPECT_EQ(ZahlBericht(-fall.wert, ','), std::string("-") + fall.text + " ") << fall.text;
+  }
+}
+
+// The written form is the general conversion with seven significant digits, for a spread of
+// values over the whole range of a float.
+TEST(Zahlform, WieDieAllgemeineUmwandlung) {
+  for (std::uint64_t bits = 0; bits < 0x7F800000u; bits += 9973) {
+    const auto roh = static_cast<std::uint32_t>(bits);
+    float wert;
+    std::memcpy(&wert, &roh, sizeof wert);
+    char puffer[64];
+    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, static_cast<double>(wert),
+                                        std::chars_format::general, 7);
+    ASSERT_EQ(fehler, std::errc());
+    ASSERT_EQ(ZahlDatei(wert), std::string(puffer, ende)) << roh;
+  }
+}
+
+TEST(ZahlLokal, VieleZiffern) {
+  EXPECT_DOUBLE_EQ(*ZahlLokal("12345678901234567890", ','), 12345678901234567890.0);
+  EXPECT_DOUBLE_EQ(*ZahlLokal(",12345678901234567890", ','), 0.12345678901234567890);
+  EXPECT_DOUBLE_EQ(*ZahlLokal("-0000000000000000000002,5", ','), -2.5);
+  EXPECT_EQ(ZahlLokal(std::string(400, '9'), ','), std::nullopt);
+  EXPECT_DOUBLE_EQ(ZahlPunkt("12345678901234567890.5x"), 12345678901234567890.0);
+}
+
+TEST(Zahlform, DateiImmerMitPunkt) {
+  EXPECT_EQ(ZahlDatei(0.0356f), "0.0356");
+  EXPECT_EQ(ZahlDatei(42.7f), "42.7");
+  EXPECT_EQ(ZahlDatei(1200.0f), "1200");
+  EXPECT_EQ(ZahlDatei(-1.0f), "-1");
+  EXPECT_EQ(ZahlDatei(1724.138f), "1724.138");
+}
+
+}  // namespace

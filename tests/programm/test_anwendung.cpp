@@ -1,0 +1,241 @@
+// The screens as one program: exactly one of them visible after every transition, screens left
+// behind hidden or unloaded as the program expects, and a window's close button ending the run.
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "gui/form1.h"
+#include "gui/form2.h"
+#include "gui/frmanzeigelesen.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/frmanzeigetext.h"
+#include "gui/frmvarneko.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "programm/anwendung.h"
+#include "support/dialogeattrappe.h"
+
+namespace {
+
+QList<QWidget*> Sichtbar(Anwendung& a) {
+  QList<QWidget*> sichtbar;
+  const QList<QWidget*> alle = {a.titelseite(), a.lesen(), a.projektblatt(), a.eingabe(),
+                                a.ergebnis()};
+  for (QWidget* form : alle) {
+    if (form && form->isVisible()) sichtbar.append(form);
+  }
+  return sichtbar;
+}
+
+void Entsorgen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Every result page there is, shown or not.
+QList<frmAnzeigeTafel*> Ergebnisseiten() {
+  QList<frmAnzeigeTafel*> seiten;
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (auto* seite = qobject_cast<frmAnzeigeTafel*>(fenster)) seiten.append(seite);
+  }
+  return seiten;
+}
+
+// What the window's buffer holds, as the screen shows it, against the window drawn anew.
+bool PufferZeigtFenster(QWidget* fenster) {
+  const QImage puffer = fenster->screen()->grabWindow(fenster->winId()).toImage();
+  const QImage neu = fenster->grab().toImage();
+  return puffer.convertToFormat(QImage::Format_RGB32) == neu.convertToFormat(QImage::Format_RGB32);
+}
+
+// Brings the program to the named screen the way the user gets there.
+QWidget* Gehe(Anwendung& a, const QString& ziel) {
+  a.start();
+  if (ziel == QLatin1String("Titelseite")) return a.titelseite();
+  if (ziel == QLatin1String("Leseseite")) {
+    a.zeigeLesen();
+    return a.lesen();
+  }
+  a.zeigeProjektblatt();
+  if (ziel == QLatin1String("Projektblatt")) return a.projektblatt();
+  a.zeigeEingabe();
+  if (ziel == QLatin1String("Eingabe")) return a.eingabe();
+  a.zeigeErgebnis();
+  return a.ergebnis();
+}
+
+}  // namespace
+
+class AnwendungTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void genauEinBildschirm() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start();
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.titelseite()});
+
+    QPointer<Form1> titel = a.titelseite();
+    a.zeigeProjektblatt();
+    Entsorgen();
+    QVERIFY(titel.isNull());
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.projektblatt()});
+
+    QPointer<Form2> blatt = a.projektblatt();
+    a.zeigeEingabe();
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.eingabe()});
+    QVERIFY(blatt);  // left behind hidden, not unloaded
+
+    QPointer<frmVarneko> eingabe = a.eingabe();
+    a.zeigeErgebnis();
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.ergebnis()});
+    QVERIFY(eingabe);
+
+    QPointer<frmAnzeigeTafel> tafel = a.ergebnis();
+    a.zurueckZurEingabe();
+    Entsorgen();
+    QVERIFY(tafel.isNull());
+    QCOMPARE(a.eingabe(), eingabe.data());
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.eingabe()});
+  }
+
+  // A screen that is left keeps its widgets, their texts and its state, but gives up its native
+  // window and the buffer it was drawn into; shown again, it gets both back, drawn in full.
+  void verlasseneBildschirmeGebenIhrFensterFrei() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start();
+    a.zeigeProjektblatt();
+    Form2* blatt = a.projektblatt();
+    QVERIFY(QTest::qWaitForWindowExposed(blatt));
+    blatt->txtPersDat(2)->setText(QStringLiteral("Jürgens"));
+    a.zeigeEingabe();
+    frmVarneko* eingabe = a.eingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+    QTRY_VERIFY(!blatt->windowHandle());
+    QVERIFY(eingabe->windowHandle());
+    QCOMPARE(blatt->txtPersDat(2)->text(), QStringLiteral("Jürgens"));
+
+    QLineEdit* leistung = eingabe->feld(Eingabefeld::Leistung);
+    leistung->setText(QStringLiteral("100"));
+    eingabe->feld(Eingabefeld::Hoehe)->setFocus();
+    a.zeigeErgebnis();
+    QVERIFY(QTest::qWaitForWindowExposed(a.ergebnis()));
+    QTRY_VERIFY(!eingabe->windowHandle());
+
+    a.zurueckZurEingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(eingabe));
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{eingabe});
+    QCOMPARE(leistung->text(), QStringLiteral("100"));
+    QTRY_COMPARE(QApplication::focusWidget(), eingabe->feld(Eingabefeld::Hoehe));
+    QTRY_VERIFY(PufferZeigtFenster(eingabe));
+  }
+
+  // The next result page is built while the input form is shown, hidden and never shown before;
+  // "Weiter" shows that one, "Zurück" unloads it and the next is built, and the end of the
+  // program takes the one built ahead with the screens.
+  void ergebnisseiteImVoraus() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeEingabe();
+    QVERIFY(QTest::qWaitForWindowExposed(a.eingabe()));
+    QTRY_COMPARE(Ergebnisseiten().size(), 1);
+    QPointer<frmAnzeigeTafel> voraus = Ergebnisseiten().constFirst();
+    QVERIFY(voraus->isHidden());
+    QVERIFY(!a.ergebnis());
+
+    a.ergebnisAnzeigen(false);
+    QCOMPARE(a.ergebnis(), voraus.data());
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{voraus.data()});
+    a.zurueckZurEingabe();
+    Entsorgen();
+    QVERIFY(voraus.isNull());
+    QTRY_COMPARE(Ergebnisseiten().size(), 1);
+    QPointer<frmAnzeigeTafel> naechste = Ergebnisseiten().constFirst();
+    QVERIFY(naechste->isHidden());
+
+    a.eingabe()->close();
+    QVERIFY(a.beendet());
+    Entsorgen();
+    QVERIFY(naechste.isNull());
+    QVERIFY(Ergebnisseiten().isEmpty());
+  }
+
+  // What the screens ask for through their signals, as the application object answers it: the
+  // sheet's "Weiter" leads to the input form with the sheet hidden and its texts copied, the
+  // result page's "Zurück" back to the input form with the page unloaded, and every "Beenden"
+  // ends the program with every screen closed.
+  void signaleDerBildschirme() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start();
+    a.zeigeProjektblatt();
+    QPointer<Form2> blatt = a.projektblatt();
+    blatt->txtPersDat(1)->setText(QStringLiteral("4711"));
+    QTest::mouseClick(blatt->findChild<QPushButton*>(QStringLiteral("cmdWeiter")), Qt::LeftButton);
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.eingabe()});
+    QCOMPARE(a.projektblatt(), blatt.data());
+    QCOMPARE(a.projekt().persDat[1], std::string("4711"));
+
+    a.ergebnisAnzeigen(true);
+    QPointer<frmAnzeigeTafel> tafel = a.ergebnis();
+    QTest::mouseClick(tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck")), Qt::LeftButton);
+    Entsorgen();
+    QVERIFY(tafel.isNull());
+    QCOMPARE(Sichtbar(a), QList<QWidget*>{a.eingabe()});
+  }
+
+  void beendenImMenue_data() {
+    QTest::addColumn<QString>("bildschirm");
+    QTest::newRow("Projektblatt") << "Projektblatt";
+    QTest::newRow("Ergebnis") << "Ergebnis";
+    QTest::newRow("Textanzeige") << "Textanzeige";
+  }
+  void beendenImMenue() {
+    QFETCH(QString, bildschirm);
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    QPointer<QWidget> form;
+    if (bildschirm == QLatin1String("Textanzeige")) {
+      Gehe(a, QStringLiteral("Projektblatt"));
+      a.zeigeText(QStringLiteral("Bericht\r\n"));
+      form = a.textanzeige();
+    } else {
+      form = Gehe(a, bildschirm);
+    }
+    QVERIFY(form && form->isVisible());
+    form->findChild<QAction*>(QStringLiteral("mnuItemExit"))->trigger();
+    QVERIFY(a.beendet());
+    Entsorgen();
+    QVERIFY(form.isNull());
+    QVERIFY(!a.titelseite() && !a.lesen() && !a.projektblatt() && !a.eingabe() && !a.ergebnis() &&
+            !a.textanzeige());
+  }
+
+  void schliessenBeendet_data() {
+    QTest::addColumn<QString>("bildschirm");
+    QTest::newRow("Titelseite") << "Titelseite";
+    QTest::newRow("Leseseite") << "Leseseite";
+    QTest::newRow("Projektblatt") << "Projektblatt";
+    QTest::newRow("Eingabe") << "Eingabe";
+    QTest::newRow("Ergebnis") << "Ergebnis";
+  }
+  void schliessenBeendet() {
+    QFETCH(QString, bildschirm);
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    QPointer<QWidget> form = Gehe(a, bildschirm);
+    QVERIFY(form && form->isVisible());
+    QVERIFY(!a.beendet());
+
+    form->close();
+    QVERIFY(a.beendet());
+    Entsorgen();
+    // Every screen is closed, the hidden ones included.
+    QVERIFY(form.isNull());
+    QVERIFY(!a.titelseite() && !a.lesen() && !a.projektblatt() && !a.eingabe() && !a.ergebnis());
+  }
+};
+
+QTEST_MAIN(AnwendungTest)
+#include "test_anwendung.moc"

@@ -1,0 +1,491 @@
+// Saving from the result page and loading into the text viewer, through the real screens, with
+// the dialog seam answering file names in a temporary folder; and the committed project files as
+// golden files.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "gui/form2.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/frmanzeigetext.h"
+#include "gui/frmvarneko.h"
+#include "gui/malziel.h"
+#include "gui/projektdatei.h"
+#include "gui/rohrdruck.h"
+#include "kern/projekt/auslagern4751.h"
+#include "programm/anwendung.h"
+#include "support/dialogeattrappe.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QStringList kTexte = {"4711",        "Jürgens",        "13.12.2026",    "Müller",
+                            "Jörg",        "Hauptstraße 5",  "80331 München", "089 123456",
+                            "Bürgerweg 2", "86150 Augsburg", "0821 654321"};
+
+// The example plant: 100 kW, 10 m, 90 degrees, 70/50, all radiators.
+const QStringList kBeispiel = {"txtLeistungkW=100", "txtHoehe=10",     "txtHoechstBTemperatur=90",
+                               "txtVorlauf=70",     "txtRuecklauf=50", "txtRadiator=100"};
+
+QString Ordner() { return QStringLiteral(VARNEKO_DATEIEN); }
+
+QByteArray Bytes(const QString& name) {
+  QFile datei(name);
+  return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void Schreibe(const QString& name, const QByteArray& bytes) {
+  QFile datei(name);
+  QVERIFY(datei.open(QIODevice::WriteOnly));
+  QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+QList<QByteArray> Zeilen(const QByteArray& bytes) {
+  QList<QByteArray> zeilen = bytes.split('\n');
+  if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+  for (QByteArray& zeile : zeilen) {
+    if (zeile.endsWith('\r')) zeile.chop(1);
+  }
+  return zeilen;
+}
+
+// Lines 1 to the air-inlet line: 16 for a closed plant, 17 for an open one.
+int Blocklaenge(const QByteArray& bytes) {
+  return Zeilen(bytes).at(11).startsWith("\"J\"") ? 17 : 16;
+}
+
+// The text part as the viewer shows it: each line after the data block on a line of its own.
+QString Textteil(const QByteArray& bytes) {
+  const QList<QByteArray> zeilen = Zeilen(bytes);
+  QStringDecoder dekodierer("windows-1252");
+  QString text;
+  for (qsizetype i = Blocklaenge(bytes); i < zeilen.size(); ++i) {
+    text += dekodierer.decode(zeilen.at(i));
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+QString Lokal(QString text) {
+  return text.replace(QLatin1Char(','), QLocale::system().decimalPoint());
+}
+
+// From the project sheet through the input form to the result page, as the engineer goes.
+frmAnzeigeTafel* ZumErgebnis(Anwendung& a, const QStringList& eingaben, const QString& option,
+                             const QString& katalog) {
+  a.zeigeProjektblatt();
+  Form2* blatt = a.projektblatt();
+  for (int i = 1; i <= kProjekttexte; ++i) blatt->txtPersDat(i)->setText(kTexte.at(i - 1));
+  blatt->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+  frmVarneko* form = a.eingabe();
+  if (!form) return nullptr;
+  if (!option.isEmpty()) form->findChild<QRadioButton*>(option)->click();
+  for (const QString& eintrag : eingaben) {
+    const qsizetype gleich = eintrag.indexOf(QLatin1Char('='));
+    form->findChild<QLineEdit*>(eintrag.left(gleich))->setText(Lokal(eintrag.mid(gleich + 1)));
+  }
+  form->findChild<QPushButton*>(QStringLiteral("cmdRechnen"))->click();
+  form->findChild<QLineEdit*>(QStringLiteral("txtKatalogGefäss"))->setText(katalog);
+  form->findChild<QPushButton*>(QStringLiteral("cmdNaechst"))->click();
+  return a.ergebnis();
+}
+
+QAction* Eintrag(QWidget* form, const char* name) {
+  return form->findChild<QAction*>(QLatin1String(name));
+}
+
+void Entsorgen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestSpeichernLaden : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir ordner_;
+
+ private slots:
+  void initTestCase() { QVERIFY(ordner_.isValid()); }
+  void cleanup() { Entsorgen(); }
+
+  // A closed plant with the diaphragm valve and an open plant saved through the result page: the
+  // file's lines as the file format lays them down, then loaded in a fresh program.
+  void speichernUndLaden_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QByteArrayList>("block");  // lines 12 to the air-inlet line
+    QTest::newRow("geschlossen")
+        << QString() << QStringLiteral("140")
+        << QByteArrayList{"\"\",\"\",\"\",", "100,0,0,0,0", "6",
+                          "100,1200,90,42.7,10,1,140,0.0356,2.94,1.88,2.5,0,\"\",\"20/25\"",
+                          "425,14.6,29.1"};
+    // The open plant: no valve and no operating pressure; line 16 holds the safety pipes and
+    // the air inlet, line 17 the air inlet again. The height stands in the pre-pressure's place.
+    QTest::newRow("offen") << QStringLiteral("optOffenBlatt1") << QString()
+                           << QByteArrayList{"\"J\",\"\",\"\",",
+                                             "100,0,0,0,0",
+                                             "6",
+                                             "100,1200,90,42.72,10,0,0,0.0356,0,0,0,0,\"\",\"\"",
+                                             "25,25,425,14.6,29.1",
+                                             "425,14.6,29.1"};
+  }
+  void speichernUndLaden() {
+    QFETCH(QString, option);
+    QFETCH(QString, katalog);
+    QFETCH(QByteArrayList, block);
+    const QString name = ordner_.filePath(QStringLiteral("%1.TXT").arg(QTest::currentDataTag()));
+
+    DialogeAttrappe dialoge;
+    {
+      Anwendung a(dialoge);
+      frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, option, katalog);
+      QVERIFY(tafel && tafel->isVisible());
+      dialoge.meldungen.clear();
+      dialoge.antworten = QStringList{name};
+      Eintrag(tafel, "mnuItemSave")->trigger();
+      QVERIFY(dialoge.meldungen.isEmpty());
+      QCOMPARE(dialoge.dateiTitel, QStringList{"Varneko Daten speichern"});
+      QCOMPARE(dialoge.dateiFilter, QStringList{"Texte (*.TXT);;Daten(*.Dat)"});
+      QVERIFY(!Eintrag(tafel, "mnuItemSave")->isEnabled());
+      QVERIFY(tafel->isVisible());
+    }
+    Entsorgen();
+
+    const QByteArray bytes = Bytes(name);
+    // Windows-1252, one byte per umlaut, and CR LF after every line.
+    QVERIFY(bytes.startsWith("4711\r\nJ\xFCrgens\r\n13.12.2026\r\nM\xFCller\r\n"));
+    QVERIFY(bytes.contains("\r\n80331 M\xFCnchen\r\n"));
+    QVERIFY(bytes.contains("\r\n     Wasserinhalt der Anlage betr\xE4gt:   1200  ltr\r\n"));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QVERIFY(bytes.endsWith("\r\nTrue\r\n"));
+    const QList<QByteArray> zeilen = Zeilen(bytes);
+    QCOMPARE(zeilen.mid(11, block.size()), block);
+    // The text part starts with its empty line right after the data block; numbers there take
+    // the locale's separator, the data block's never do.
+    QCOMPARE(zeilen.at(11 + block.size()), QByteArray());
+    const QString wertzeile =
+        option.isEmpty() ? QStringLiteral("      ") + " 100 " + "  " + " 1200 " + "  " + " 90 " +
+                               " " + " 42,7 " + "  " + " 10 " + "     " + " 140 " + " " +
+                               " 0,0356 " + " " + " 2,94 " + "   " + " 1,88 "
+                         : QStringLiteral("      ") + " 100 " + "  " + " 1200 " + "  " + " 90 " +
+                               " " + " 42,72 " + " " + " 10 " + "     " + " 0 " + "   " +
+                               " 0,0356 " + " " + " 0 " + "      " + " 0 ";
+    QVERIFY2(Textteil(bytes).split(QLatin1Char('\n')).contains(Lokal(wertzeile)),
+             qPrintable(Textteil(bytes)));
+
+    // Loaded in a fresh program: the sheet gives way to the viewer with the text as stored.
+    Anwendung b(dialoge);
+    b.zeigeProjektblatt();
+    Form2* blatt = b.projektblatt();
+    dialoge.dateiTitel.clear();
+    dialoge.dateiFilter.clear();
+    dialoge.antworten = QStringList{name};
+    Eintrag(blatt, "mnuItemOpen")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QCOMPARE(dialoge.dateiTitel, QStringList{"Varneko Datei öffnen"});
+    QCOMPARE(dialoge.dateiFilter, QStringList{"Text(*.TXT);;Dateien(*.Dat)"});
+    QVERIFY(b.textanzeige() && b.textanzeige()->isVisible());
+    QVERIFY(!blatt->isVisible());
+    QVERIFY(!Eintrag(blatt, "mnuItemOpen")->isEnabled());
+    for (int i = 1; i <= kProjekttexte; ++i) {
+      QCOMPARE(QString::fromStdString(b.projekt().persDat[static_cast<std::size_t>(i)]),
+               kTexte.at(i - 1));
+    }
+    auto* rolle = b.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
+    QCOMPARE(rolle->toPlainText(), Textteil(bytes));
+    // Every saved field came back: written again, the data block is the file's.
+    const Zeilenergebnis wieder = SchreibeDatenblock(b.projekt());
+    QVERIFY(!wieder.fehler);
+    QCOMPARE(ZeilenAlsBytes(wieder.zeilen).bytes, bytes.left(bytes.indexOf("\r\n\r\n") + 2));
+  }
+
+  // The committed project files, made by the program and checked line by line against the file
+  // format: each loads, its data block is written again byte for byte, and the viewer shows its
+  // text part as stored. In an English locale too: the file's numbers keep their points.
+  void goldeneDateien_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("offenesGefaess");  // the open vessel worked out again on loading
+    QTest::newRow("Membranventil") << "geschlossen_membran.TXT" << QString();
+    QTest::newRow("Hochhubventil") << "geschlossen_hochhub.TXT" << QString();
+    QTest::newRow("offen") << "offen.Dat"
+                           << "53";
+  }
+  void goldeneDateien() {
+    QFETCH(QString, datei);
+    QFETCH(QString, offenesGefaess);
+    const QString name = Ordner() + QLatin1Char('/') + datei;
+    const QByteArray bytes = Bytes(name);
+    QVERIFY(!bytes.isEmpty());
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    QVERIFY(a.projektblatt()->ladeProjekt(name));
+    QVERIFY(dialoge.meldungen.isEmpty());
+    for (int i = 1; i <= kProjekttexte; ++i) {
+      QCOMPARE(QString::fromStdString(a.projekt().persDat[static_cast<std::size_t>(i)]),
+               kTexte.at(i - 1));
+    }
+    const Zeilenergebnis wieder = SchreibeDatenblock(a.projekt());
+    QVERIFY(!wieder.fehler);
+    QCOMPARE(ZeilenAlsBytes(wieder.zeilen).bytes, bytes.left(bytes.indexOf("\r\n\r\n") + 2));
+    auto* rolle = a.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
+    QCOMPARE(rolle->toPlainText(), Textteil(bytes));
+
+    // "Drucken" in the viewer prints the loaded data block: its body is the text part's but for
+    // the " d " in the table head. The file holds no open vessel; the one printed is worked out
+    // again and agrees with the text part.
+    QImage seite(800, 1200, QImage::Format_RGB32);
+    QStringList gedruckt;
+    {
+      Malziel ziel(seite, QFont(), ',');
+      Druckbericht(ziel, a.projekt());
+      gedruckt = ziel.zeilen();
+    }
+    QStringList text = Textteil(bytes).split(QLatin1Char('\n'));
+    text.removeLast();  // after the last line end
+    text.removeLast();  // the closing line
+    text.replaceInStrings(QStringLiteral("| t |"), QStringLiteral("| d |"));
+    // The body ends the printed report, followed by the two empty lines of the print's end.
+    text << QString() << QString();
+    QCOMPARE(gedruckt.mid(gedruckt.size() - text.size()), text);
+    if (!offenesGefaess.isEmpty()) {
+      QCOMPARE(a.projekt().daten.OffenGefaess, offenesGefaess.toFloat());
+      QVERIFY(gedruckt.contains(
+          QStringLiteral("     Offenes Gefäss; Inhalt mindestens: %1  ltr").arg(offenesGefaess)));
+    }
+  }
+
+  // A file that cannot be loaded leaves the project texts, the record and the screens as they
+  // were, and says why; only a file too large for a project says so.
+  void verweigert_data() {
+    QTest::addColumn<QByteArray>("inhalt");  // empty: no file at all
+    QTest::addColumn<bool>("zuGross");
+    const QByteArray gut = Bytes(Ordner() + QStringLiteral("/geschlossen_membran.TXT"));
+    const QList<QByteArray> zeilen = Zeilen(gut);
+    auto mitZeile14 = [&](const QByteArray& stufe) {
+      QList<QByteArray> anders = zeilen;
+      anders[13] = stufe;
+      return anders.join("\r\n") + "\r\n";
+    };
+    QTest::newRow("endet nach Zeile 14") << zeilen.mid(0, 14).join("\r\n") + "\r\n" << false;
+    QTest::newRow("Temperaturstufe 0") << mitZeile14("0") << false;
+    QTest::newRow("Temperaturstufe 10") << mitZeile14("10") << false;
+    QTest::newRow("fehlt") << QByteArray() << false;
+    QTest::newRow("Textteil zu lang") << gut + QByteArray(66000, 'x') + "\r\n" << true;
+    QTest::newRow("größer als 16 MiB") << gut + QByteArray(16 * 1024 * 1024, ' ') << true;
+  }
+  void verweigert() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, zuGross);
+    const QString name = ordner_.filePath(QStringLiteral("verweigert.TXT"));
+    QFile::remove(name);
+    if (!inhalt.isEmpty()) Schreibe(name, inhalt);
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    a.projekt().persDat[1] = "vorher";
+    a.projekt().daten.Leistung = 77;
+    a.projekt().daten.TempIndex = 3;
+    const Anlagendaten vorher = a.projekt().daten;
+    const PersDat texteVorher = a.projekt().persDat;
+    Form2* blatt = a.projektblatt();
+    dialoge.antworten = QStringList{name};
+    Eintrag(blatt, "mnuItemOpen")->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen[0].text,
+             zuGross ? QStringLiteral("Die angegebene Datei ist zu gross.")
+                     : QStringLiteral("Die Datei kann nicht geladen werden."));
+    QCOMPARE(dialoge.meldungen[0].titel, QStringLiteral("Varneko"));
+    QCOMPARE(dialoge.meldungen[0].symbol, QMessageBox::Warning);
+    QVERIFY2(dialoge.meldungen[0].grund.contains(QDir::toNativeSeparators(name)),
+             qPrintable(dialoge.meldungen[0].grund));
+    QVERIFY(dialoge.meldungen[0].grund.split(QLatin1Char('\n')).size() > 1);
+    QVERIFY(a.projekt().daten == vorher);
+    QVERIFY(a.projekt().persDat == texteVorher);
+    QVERIFY(blatt->isVisible());
+    QVERIFY(!a.textanzeige());
+    QVERIFY(Eintrag(blatt, "mnuItemOpen")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void abgebrocheneDialogeAendernNichts() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
+    QVERIFY(tafel);
+    dialoge.meldungen.clear();
+    Eintrag(tafel, "mnuItemSave")->trigger();
+    QVERIFY(Eintrag(tafel, "mnuItemSave")->isEnabled());
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QCOMPARE(dialoge.dateiTitel.size(), 1);
+
+    Anwendung b(dialoge);
+    b.zeigeProjektblatt();
+    Eintrag(b.projektblatt(), "mnuItemOpen")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(b.projektblatt()->isVisible());
+    QVERIFY(Eintrag(b.projektblatt(), "mnuItemOpen")->isEnabled());
+    QVERIFY(!b.textanzeige());
+  }
+
+  // A save that fails keeps the file that was there and says why; the page stays and may save
+  // again.
+  void speichernScheitert_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("projekttext4");
+    QTest::newRow("Zeichen ohne Windows-1252") << "alt.TXT"
+                                               << "Ωmega";
+    QTest::newRow("Ordner fehlt") << "fehlt/neu.TXT"
+                                  << "Müller";
+  }
+  void speichernScheitert() {
+    QFETCH(QString, datei);
+    QFETCH(QString, projekttext4);
+    const QString name = ordner_.filePath(datei);
+    if (!datei.contains(QLatin1Char('/'))) Schreibe(name, "alt\r\n");
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
+    QVERIFY(tafel);
+    a.projekt().persDat[4] = projekttext4.toStdString();
+    dialoge.meldungen.clear();
+    dialoge.antworten = QStringList{name};
+    Eintrag(tafel, "mnuItemSave")->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen[0].text, QStringLiteral("Die Datei wurde nicht gespeichert: ") +
+                                            QDir::toNativeSeparators(name));
+    QCOMPARE(dialoge.meldungen[0].titel, QStringLiteral("Varneko"));
+    QCOMPARE(dialoge.meldungen[0].symbol, QMessageBox::Warning);
+    QVERIFY(!dialoge.meldungen[0].grund.isEmpty());
+    QVERIFY(Eintrag(tafel, "mnuItemSave")->isEnabled());
+    QVERIFY(tafel->isVisible());
+    QCOMPARE(Bytes(name), datei.contains(QLatin1Char('/')) ? QByteArray() : QByteArray("alt\r\n"));
+  }
+
+  void schreibgeschuetzterOrdner() {
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0) QSKIP("the administrator may write into any folder");
+#endif
+    QTemporaryDir geschuetzt;
+    const QString name = geschuetzt.filePath(QStringLiteral("alt.TXT"));
+    Schreibe(name, "alt\r\n");
+    QVERIFY(
+        QFile::setPermissions(geschuetzt.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
+    dialoge.meldungen.clear();
+    dialoge.antworten = QStringList{name};
+    Eintrag(tafel, "mnuItemSave")->trigger();
+    QFile::setPermissions(geschuetzt.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(Bytes(name), QByteArray("alt\r\n"));
+    QVERIFY(Eintrag(tafel, "mnuItemSave")->isEnabled());
+  }
+
+  // Each showing of a result is saved once; "Zurück" and "Weiter" bring a page that may save.
+  void speichernNachZurueckWieder() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    // 125 litres leave less than 0,5 bar to the set pressure: the page offers "Zurück".
+    QPointer<frmAnzeigeTafel> tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("125"));
+    QVERIFY(tafel);
+    dialoge.antworten = QStringList{ordner_.filePath(QStringLiteral("zweimal.TXT"))};
+    Eintrag(tafel, "mnuItemSave")->trigger();
+    QVERIFY(!Eintrag(tafel, "mnuItemSave")->isEnabled());
+
+    tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck"))->click();
+    Entsorgen();
+    QVERIFY(tafel.isNull());
+    a.eingabe()->findChild<QPushButton*>(QStringLiteral("cmdNaechst"))->click();
+    QVERIFY(a.ergebnis() && a.ergebnis()->isVisible());
+    QVERIFY(Eintrag(a.ergebnis(), "mnuItemSave")->isEnabled());
+  }
+
+  void textanzeige() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    QVERIFY(a.projektblatt()->ladeProjekt(Ordner() + QStringLiteral("/geschlossen_membran.TXT")));
+    frmAnzeigeText* anzeige = a.textanzeige();
+    QVERIFY(anzeige && anzeige->isVisible());
+    QCOMPARE(anzeige->windowTitle(), QStringLiteral("Zeigen"));
+    QCOMPARE(anzeige->centralWidget()->palette().color(QPalette::Window), QColor(128, 255, 255));
+    QCOMPARE(anzeige->findChild<QLabel*>(QStringLiteral("Kopf"))->text(),
+             QStringLiteral("ormeka-p"));
+    QCOMPARE(anzeige->findChild<QLabel*>(QStringLiteral("Kopf2"))->text(),
+             QStringLiteral("Vad adideri Deviri"));
+    auto* rolle = anzeige->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
+    QVERIFY(rolle->isReadOnly());
+    QVERIFY(!rolle->accessibleName().isEmpty());
+    QCOMPARE(rolle->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(rolle->font().pointSizeF(), 9.75);
+    QVERIFY(rolle->font().bold());
+    QVERIFY(QFontInfo(rolle->font()).fixedPitch());
+    QCOMPARE(rolle->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    const struct {
+      const char* name;
+      const char* text;
+      QKeySequence kuerzel;
+    } eintraege[] = {{"mnuItemPrinter", "&Drucken   ", QKeySequence(QStringLiteral("Ctrl+D"))},
+                     {"mnuItemPdf", "Als &PDF speichern…", QKeySequence()},
+                     {"mnuItemExit", "B&eenden   ", QKeySequence(QStringLiteral("Ctrl+E"))}};
+    auto* datei = anzeige->findChild<QMenu*>(QStringLiteral("mnuItemFile"));
+    QCOMPARE(datei->title(), QStringLiteral("&Datei   "));
+    for (const auto& e : eintraege) {
+      QAction* eintrag = Eintrag(anzeige, e.name);
+      QVERIFY2(eintrag && datei->actions().contains(eintrag), e.name);
+      QCOMPARE(eintrag->text(), QString::fromUtf8(e.text));
+      QCOMPARE(eintrag->shortcut(), e.kuerzel);
+    }
+
+    // Printing and the PDF export of the loaded project.
+    dialoge.druckwahl = Dialoge::Druckwahl::Drucken;
+    dialoge.druckdatei = ordner_.filePath(QStringLiteral("gedruckt.pdf"));
+    Eintrag(anzeige, "mnuItemPrinter")->trigger();
+    QCOMPARE(dialoge.druckdialoge, 1);
+    dialoge.antworten = QStringList{ordner_.filePath(QStringLiteral("bericht.pdf"))};
+    Eintrag(anzeige, "mnuItemPdf")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(Bytes(dialoge.druckdatei).startsWith("%PDF"));
+    QVERIFY(Bytes(ordner_.filePath(QStringLiteral("bericht.pdf"))).startsWith("%PDF"));
+    QVERIFY(anzeige->isVisible());
+
+    Eintrag(anzeige, "mnuItemExit")->trigger();
+    QVERIFY(a.beendet());
+    QVERIFY(!a.textanzeige() && !a.projektblatt());
+  }
+
+  void schliessenBeendet() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    QVERIFY(a.projektblatt()->ladeProjekt(Ordner() + QStringLiteral("/offen.Dat")));
+    a.textanzeige()->close();
+    QVERIFY(a.beendet());
+    QVERIFY(!a.textanzeige());
+  }
+};
+
+QTEST_MAIN(TestSpeichernLaden)
+#include "test_speichern_laden.moc"

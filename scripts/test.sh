@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds Varneko with warnings as errors and runs every test suite, builds
-# and checks the Debian package, then builds everything once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
+# Checks the formatting and the layers, builds the core alone without Qt and runs its suites,
+# builds Varneko with warnings as errors and runs every test suite, builds and checks the Debian
+# package, then builds everything once more under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every suite again, the screen tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,6 +12,13 @@ jobs=$(nproc 2>/dev/null || echo 2)
 for ordner in src tests fuzz bench; do
   if [ -d "$ordner" ]; then find "$ordner" \( -name '*.cpp' -o -name '*.h' \) -print0; fi
 done | xargs -0 clang-format --dry-run -Werror
+
+# Includes point down the layers, and the core builds and passes its tests without Qt at all.
+bash scripts/schichten.sh
+cmake -S . -B build-kern -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEKO_GUI=OFF \
+      -DVARNEKO_WERROR=ON
+cmake --build build-kern -j "$jobs"
+ctest --test-dir build-kern --output-on-failure -j "$jobs"
 
 # The Debian package of the tested build: it must hold the program, its desktop entry and icon,
 # and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here).

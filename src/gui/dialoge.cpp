@@ -20,9 +20,8 @@ void QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& tit
 
 QString QtDialoge::speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
                                   const QString& endung) {
-  // A project file's name is taken as typed, as engineers are used to from the program's earlier
-  // versions; but one wrong click must not replace another file unasked. The extension is added
-  // before the dialog asks, so the question names the file that would be replaced.
+  // One wrong click must not replace another file unasked. The extension is added before the
+  // dialog asks, so the question names the file that would be replaced.
   QFileDialog dialog(eltern, titel, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -65,7 +65,7 @@ static_assert(LeseLaenge() == 2970, "the read-me text has 2970 characters");
 
 }  // namespace
 
-QString frmAnzeigeLesen::LeseText() {
+QString frmAnzeigeLesen::leseText() {
   QString text;
   text.reserve(qsizetype(LeseLaenge()));
   for (const LeseZeile& zeile : kLeseZeilen) {
@@ -92,7 +92,7 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   LeseText4751_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab leaves the box for "Weiter" instead of typing a tab.
   LeseText4751_->setTabChangesFocus(true);
-  LeseText4751_->setPlainText(LeseText());
+  LeseText4751_->setPlainText(leseText());
   LeseText4751_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 8.25));
   LeseText4751_->setGeometry(TwipsRechteck(360, 960, 9795, 5145));
 

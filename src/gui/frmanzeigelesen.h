@@ -16,7 +16,7 @@ class frmAnzeigeLesen : public QWidget {
   explicit frmAnzeigeLesen(QWidget* eltern = nullptr);
 
   // The read-me text exactly as written: every line ends with CR LF, the blanks kept.
-  static QString LeseText();
+  static QString leseText();
 
  signals:
   // "Weiter": the project sheet is to be shown.

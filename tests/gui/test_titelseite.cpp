@@ -62,7 +62,7 @@ void TitelseiteTest::leseText() {
   QFETCH(int, zeile);
   QFETCH(QString, erwartet);
 
-  const QString text = frmAnzeigeLesen::LeseText();
+  const QString text = frmAnzeigeLesen::leseText();
   QCOMPARE(text.size(), 2970);
   QVERIFY(text.endsWith(QStringLiteral("\r\n")));
   // CR LF after every line and no other line break.
@@ -78,7 +78,7 @@ void TitelseiteTest::leseTextImKasten() {
   frmAnzeigeLesen seite;
   auto* kasten = seite.findChild<QPlainTextEdit*>(QStringLiteral("LeseText4751"));
   QVERIFY(kasten);
-  QString erwartet = frmAnzeigeLesen::LeseText();
+  QString erwartet = frmAnzeigeLesen::leseText();
   erwartet.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QCOMPARE(kasten->toPlainText(), erwartet);
   QCOMPARE(kasten->blockCount(), 23);

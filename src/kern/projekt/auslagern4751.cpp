@@ -112,7 +112,7 @@ class Schreiber {
       fehlt(std::string("Der Wert von ") + feld + " ist keine endliche Zahl.");
     }
     Zahlpuffer puffer;
-    feld_(ZahlDatei(wert, puffer));
+    anhaengen(ZahlDatei(wert, puffer));
   }
 
   void text(const std::string& wert, const char* feld) {
@@ -120,7 +120,7 @@ class Schreiber {
       fehlt(std::string("Der Text von ") + feld +
             " enthält ein Anführungszeichen oder einen Zeilenumbruch.");
     }
-    komma_();
+    trenne();
     zeile_ += '"';
     zeile_ += wert;
     zeile_ += '"';
@@ -131,7 +131,7 @@ class Schreiber {
     if (IstGesetzt(flagge)) {
       text(flagge, "HochhubVentil");
     } else {
-      feld_({});
+      anhaengen({});
     }
   }
 
@@ -157,13 +157,13 @@ class Schreiber {
     if (!fehler_) fehler_ = std::move(grund);
   }
 
-  void komma_() {
+  void trenne() {
     if (!erstesFeld_) zeile_ += ',';
     erstesFeld_ = false;
   }
 
-  void feld_(std::string_view inhalt) {
-    komma_();
+  void anhaengen(std::string_view inhalt) {
+    trenne();
     zeile_ += inhalt;
   }
 

@@ -11,8 +11,7 @@
 
 #include "kern/projekt.h"
 
-// The line after the text report. No reader looks at it; it keeps the files alike with those of
-// earlier versions of the program.
+// The line after the text report. No reader looks at it.
 inline constexpr std::string_view kSchlusszeile = "True";
 
 // The text viewer holds no more characters than this; a longer text part is refused.

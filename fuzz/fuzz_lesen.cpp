@@ -10,6 +10,7 @@
 
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/projekt/auslagern4751.h"
+#include "kern/projekt/windows1252.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-// The bytes of a project file: Windows-1252 with CR LF, and the file round trip through QFile
-// and QSaveFile.
+// The file layer of project files: the characters a project text may hold, and the file round
+// trip through QFile and QSaveFile.
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
@@ -17,69 +16,37 @@ class TestProjektdatei : public QObject {
   Q_OBJECT
 
  private slots:
-  void umlauteAlsEinzelneBytes() {
-    Zeilen zeilen = {"ä ü Ü 0-120°C cm²", "", "x"};
-    Projektbytes kodiert = ZeilenAlsBytes(zeilen);
-    QVERIFY2(kodiert.fehler.isEmpty(), qPrintable(kodiert.fehler));
-    QCOMPARE(kodiert.bytes, QByteArray("\xE4 \xFC \xDC 0-120\xB0"
-                                       "C cm\xB2\r\n\r\nx\r\n"));
-    QCOMPARE(BytesAlsZeilen(kodiert.bytes), zeilen);
-  }
-
-  void nichtKodierbaresZeichenIstFehler_data() {
-    QTest::addColumn<QString>("zeile");
-    QTest::newRow("Omega") << QStringLiteral("Ω = 1");
-    QTest::newRow("Pfeil") << QStringLiteral("a → b");
-    QTest::newRow("Ersatzzeichen") << QString(QChar(0xFFFD));
-  }
-
-  void nichtKodierbaresZeichenIstFehler() {
-    QFETCH(QString, zeile);
-    Projektbytes kodiert = ZeilenAlsBytes({"gut", zeile.toStdString()});
-    QVERIFY(!kodiert.fehler.isEmpty());
-    QVERIFY(kodiert.fehler.contains(QLatin1String("2")));
-    QVERIFY(kodiert.bytes.isEmpty());
-  }
-
-  void zeilenTrennen_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("zeilen");
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-    QTest::newRow("LF allein") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("letzte ohne Ende") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("Leerzeilen") << QByteArray("\r\na\r\n\r\n") << QStringList{"", "a", ""};
-    QTest::newRow("leer") << QByteArray() << QStringList{};
-    QTest::newRow("CR allein trennt nicht") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
-    QTest::newRow("Blanks bleiben") << QByteArray("  x  \r\n") << QStringList{"  x  "};
-  }
-
-  void zeilenTrennen() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, zeilen);
-    Zeilen soll;
-    for (const QString& z : zeilen) soll.push_back(z.toStdString());
-    QCOMPARE(BytesAlsZeilen(bytes), soll);
-  }
-
-  // A project text may hold exactly the characters a Windows-1252 file can, on one line: the same
-  // set as Qt's own encoder gives, where there is one.
+  // A project text may hold exactly the characters a Windows-1252 file can, on one line: of the
+  // 256 bytes, the five that stand for no character and the four line ends are out.
   void projekttextWieWindows1252() {
-    QStringEncoder probe("windows-1252");
-    if (!probe.isValid()) QSKIP("no Windows-1252 encoder on this system");
     int zulaessig = 0;
     for (char32_t code = 0; code <= 0xFFFF; ++code) {
       if (code >= 0xD800 && code <= 0xDFFF) continue;
-      const QString zeichen{QChar(char16_t(code))};
-      const bool zeilenumbruch = (code >= 0x0A && code <= 0x0D) || code == 0x85;
-      QStringEncoder kodierer("windows-1252");
-      const QByteArray bytes = kodierer(zeichen);
-      const bool kodierbar = !kodierer.hasError() && bytes.size() == 1;
-      QVERIFY2(AlsProjekttextSpeicherbar(zeichen) == (kodierbar && !zeilenumbruch),
-               qPrintable(QString::number(uint(code), 16)));
-      if (AlsProjekttextSpeicherbar(zeichen)) ++zulaessig;
+      if (AlsProjekttextSpeicherbar(QString(QChar(char16_t(code))))) ++zulaessig;
     }
-    // 256 byte values, less line feed, vertical tab, form feed and carriage return.
-    QCOMPARE(zulaessig, 252);
+    QCOMPARE(zulaessig, 247);
+    QVERIFY(AlsProjekttextSpeicherbar(QStringLiteral("Baustraße 1, „Süd“ – 5 €")));
+    for (const QString& falsch :
+         {QStringLiteral("a\nb"), QStringLiteral("a\u2028b"), QStringLiteral("Ł"),
+          QStringLiteral("😀"), QString(QChar(0x81)), QString(QChar(0xD800))}) {
+      QVERIFY2(!AlsProjekttextSpeicherbar(falsch), qPrintable(falsch));
+    }
+  }
+
+  // A file whose bytes are no Windows-1252 text is refused with the line it stands in.
+  void undefiniertesByteVerweigert() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString name = ordner.filePath(QStringLiteral("kaputt.TXT"));
+    QFile datei(name);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("4711\r\nM\x81ller\r\n");
+    datei.close();
+    Zeilen zeilen = {"vorher"};
+    const Dateifehler fehler = ProjektdateiLesen(name, zeilen);
+    QVERIFY(!fehler.ok());
+    QVERIFY2(fehler.grund.contains(QLatin1String("Zeile 2 ")), qPrintable(fehler.grund));
+    QCOMPARE(zeilen, Zeilen{"vorher"});
   }
 
   void dateiSchreibenUndLesen() {

@@ -22,6 +22,7 @@
 #include "gui/projektdatei.h"
 #include "gui/rohrdruck.h"
 #include "kern/projekt/auslagern4751.h"
+#include "kern/projekt/windows1252.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 
@@ -208,7 +209,8 @@ class TestSpeichernLaden : public QObject {
     // Every saved field came back: written again, the data block is the file's.
     const Zeilenergebnis wieder = SchreibeDatenblock(b.projekt());
     QVERIFY(!wieder.fehler);
-    QCOMPARE(ZeilenAlsBytes(wieder.zeilen).bytes, bytes.left(bytes.indexOf("\r\n\r\n") + 2));
+    QCOMPARE(QByteArray::fromStdString(ZeilenAlsBytes(wieder.zeilen).bytes),
+             bytes.left(bytes.indexOf("\r\n\r\n") + 2));
   }
 
   // The committed project files, made by the program and checked line by line against the file
@@ -240,7 +242,8 @@ class TestSpeichernLaden : public QObject {
     }
     const Zeilenergebnis wieder = SchreibeDatenblock(a.projekt());
     QVERIFY(!wieder.fehler);
-    QCOMPARE(ZeilenAlsBytes(wieder.zeilen).bytes, bytes.left(bytes.indexOf("\r\n\r\n") + 2));
+    QCOMPARE(QByteArray::fromStdString(ZeilenAlsBytes(wieder.zeilen).bytes),
+             bytes.left(bytes.indexOf("\r\n\r\n") + 2));
     auto* rolle = a.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
     QCOMPARE(rolle->toPlainText(), Textteil(bytes));
 

@@ -336,20 +336,6 @@ Datenblock LiesBlock(const std::vector<std::string>& zeilen, const Anlagendaten&
 
 }  // namespace
 
-std::vector<std::string> TeileZeilen(std::string_view bytes) {
-  std::vector<std::string> zeilen;
-  std::size_t anfang = 0;
-  while (anfang < bytes.size()) {
-    const std::size_t lf = bytes.find('\n', anfang);
-    std::size_t ende = lf == std::string_view::npos ? bytes.size() : lf;
-    const std::size_t naechste = lf == std::string_view::npos ? bytes.size() : lf + 1;
-    if (lf != std::string_view::npos && ende > anfang && bytes[ende - 1] == '\r') --ende;
-    zeilen.emplace_back(bytes.substr(anfang, ende - anfang));
-    anfang = naechste;
-  }
-  return zeilen;
-}
-
 Zeilenergebnis SchreibeDatenblock(const Projekt& projekt) {
   Schreiber s;
   for (int i = 1; i <= kProjekttexte; ++i) {

@@ -17,10 +17,6 @@ inline constexpr std::string_view kSchlusszeile = "True";
 // The text viewer holds no more characters than this; a longer text part is refused.
 inline constexpr std::size_t kTextteilHoechstens = 65000;
 
-// The lines of a file's bytes: split at CR LF or a lone LF; a last line without line end counts
-// as well. A lone CR is no line end and stays in its line.
-std::vector<std::string> TeileZeilen(std::string_view bytes);
-
 // Lines to write, or the reason why the project cannot be written so that it reads back
 // unchanged.
 struct Zeilenergebnis {

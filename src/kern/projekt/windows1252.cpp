@@ -1,0 +1,152 @@
+#include "kern/projekt/windows1252.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; 0 where the byte is undefined. Every other byte
+// stands for the character of the same number (ISO 8859-1).
+constexpr std::array<char16_t, 32> kZeichen80bis9F = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 0x98
+};
+
+// The byte of a character, or nothing.
+std::optional<unsigned char> Byte(char32_t zeichen) {
+  if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+    return static_cast<unsigned char>(zeichen);
+  }
+  for (std::size_t i = 0; i < kZeichen80bis9F.size(); ++i) {
+    if (kZeichen80bis9F[i] != 0 && kZeichen80bis9F[i] == zeichen) {
+      return static_cast<unsigned char>(0x80 + i);
+    }
+  }
+  return std::nullopt;
+}
+
+// The character of a byte, or 0 for an undefined one (byte 0 itself is NUL, defined).
+char32_t Zeichen(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kZeichen80bis9F[byte - 0x80];
+  return byte;
+}
+
+void SchreibeUtf8(char32_t zeichen, std::string& ziel) {
+  if (zeichen < 0x80) {
+    ziel += static_cast<char>(zeichen);
+  } else if (zeichen < 0x800) {
+    ziel += static_cast<char>(0xC0 | (zeichen >> 6));
+    ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
+  } else {
+    // Every character of the code page lies below U+10000.
+    ziel += static_cast<char>(0xE0 | (zeichen >> 12));
+    ziel += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
+    ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
+  }
+}
+
+// The next code point of a UTF-8 text from `i` on, or nothing for a malformed sequence.
+std::optional<char32_t> LiesUtf8(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char erstes = byte(i);
+  std::size_t folgende = 0;
+  char32_t zeichen = 0;
+  if (erstes < 0x80) {
+    ++i;
+    return erstes;
+  } else if ((erstes & 0xE0) == 0xC0) {
+    folgende = 1;
+    zeichen = erstes & 0x1F;
+  } else if ((erstes & 0xF0) == 0xE0) {
+    folgende = 2;
+    zeichen = erstes & 0x0F;
+  } else if ((erstes & 0xF8) == 0xF0) {
+    folgende = 3;
+    zeichen = erstes & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + folgende >= text.size()) return std::nullopt;
+  for (std::size_t k = 1; k <= folgende; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+    zeichen = (zeichen << 6) | (byte(i + k) & 0x3F);
+  }
+  i += folgende + 1;
+  return zeichen;
+}
+
+}  // namespace
+
+bool InWindows1252(char32_t zeichen) { return Byte(zeichen).has_value(); }
+
+std::optional<std::string> AlsWindows1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> zeichen = LiesUtf8(utf8, i);
+    if (!zeichen) return std::nullopt;
+    const std::optional<unsigned char> byte = Byte(*zeichen);
+    if (!byte) return std::nullopt;
+    bytes += static_cast<char>(*byte);
+  }
+  return bytes;
+}
+
+std::optional<std::string> AusWindows1252(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 8);
+  for (char byte : bytes) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    const char32_t zeichen = Zeichen(b);
+    if (zeichen == 0 && b != 0) return std::nullopt;
+    SchreibeUtf8(zeichen, text);
+  }
+  return text;
+}
+
+std::vector<std::string> TeileZeilen(std::string_view bytes) {
+  std::vector<std::string> zeilen;
+  std::size_t anfang = 0;
+  while (anfang < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', anfang);
+    std::size_t ende = lf == std::string_view::npos ? bytes.size() : lf;
+    const std::size_t naechste = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    if (lf != std::string_view::npos && ende > anfang && bytes[ende - 1] == '\r') --ende;
+    zeilen.emplace_back(bytes.substr(anfang, ende - anfang));
+    anfang = naechste;
+  }
+  return zeilen;
+}
+
+Dateibytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
+  Dateibytes ergebnis;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    std::optional<std::string> zeile = AlsWindows1252(zeilen[i]);
+    if (!zeile) {
+      return {{},
+              "Zeile " + std::to_string(i + 1) +
+                  " enthält ein Zeichen, das in Windows-1252 nicht geschrieben werden kann."};
+    }
+    ergebnis.bytes += *zeile;
+    ergebnis.bytes += "\r\n";
+  }
+  return ergebnis;
+}
+
+Dateizeilen BytesAlsZeilen(std::string_view bytes) {
+  Dateizeilen ergebnis;
+  // CR and LF are single bytes in Windows-1252, so the bytes split as they stand.
+  ergebnis.zeilen = TeileZeilen(bytes);
+  for (std::size_t i = 0; i < ergebnis.zeilen.size(); ++i) {
+    std::optional<std::string> text = AusWindows1252(ergebnis.zeilen[i]);
+    if (!text) {
+      return {{},
+              "Zeile " + std::to_string(i + 1) +
+                  " enthält ein Byte, das in Windows-1252 für kein Zeichen steht."};
+    }
+    ergebnis.zeilen[i] = std::move(*text);
+  }
+  return ergebnis;
+}

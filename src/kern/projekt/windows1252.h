@@ -1,0 +1,43 @@
+// The bytes of a project file: Windows-1252, every line ended by CR LF. The conversion is a table
+// of the code page's own, so that reading and writing need no codec of the platform. Texts in
+// memory are UTF-8. The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// stand for no character, and a character the code page has no byte for cannot be written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True when Windows-1252 has a byte for the character (a Unicode code point).
+bool InWindows1252(char32_t zeichen);
+
+// One line of UTF-8 text as Windows-1252 bytes; nothing when the text holds a character the code
+// page has no byte for, or is no valid UTF-8.
+std::optional<std::string> AlsWindows1252(std::string_view utf8);
+
+// Windows-1252 bytes as UTF-8 text; nothing when a byte stands for no character.
+std::optional<std::string> AusWindows1252(std::string_view bytes);
+
+// The lines of a file's bytes: split at CR LF or a lone LF; a last line without line end counts
+// as well. A lone CR is no line end and stays in its line.
+std::vector<std::string> TeileZeilen(std::string_view bytes);
+
+// The bytes of a file or why there are none; the reason names the line (counted from 1).
+struct Dateibytes {
+  std::string bytes;
+  std::optional<std::string> fehler;
+};
+
+// UTF-8 lines as Windows-1252 bytes, CR LF after every line. A character without a byte is an
+// error, never a substitute.
+Dateibytes ZeilenAlsBytes(const std::vector<std::string>& zeilen);
+
+// The lines of a file or why it holds none that can be read.
+struct Dateizeilen {
+  std::vector<std::string> zeilen;
+  std::optional<std::string> fehler;
+};
+
+// Windows-1252 bytes as UTF-8 lines, split as TeileZeilen splits them.
+Dateizeilen BytesAlsZeilen(std::string_view bytes);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the core and its test suites as Windows programs with MinGW-w64 (warnings as errors, the
+# C and C++ runtime linked in) and runs them under wine, every suite once in a German and once in
+# an English locale. GoogleTest is built from Debian's sources with the same compiler. Part of
+# scripts/test.sh, whose set-up installs MinGW-w64, wine and the GoogleTest sources.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+werkzeug=$PWD/cmake/mingw-w64-x86_64.cmake
+bau=$PWD/build-windows
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# GoogleTest's library is built once per build folder; its warnings are not the project's.
+gtest=$bau/googletest
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$bau/googletest-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest"
+  cmake --build "$bau/googletest-bau" --target install -j "$jobs"
+fi
+
+# Optimised as the native test build, but without debug information, which nobody reads here and
+# which makes compiling and linking the statically linked programs half as slow again.
+cmake -S . -B "$bau/kern" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+      -DVARNEKO_GUI=OFF -DVARNEKO_WERROR=ON -DGTest_DIR="$gtest/lib/cmake/GTest"
+cmake --build "$bau/kern" -j "$jobs"
+
+# A wine prefix of its own for every run, so that nothing an earlier run left behind counts. No
+# display: wine starts without one, and its first start sets the prefix up before any suite runs.
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+raeumen() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap raeumen EXIT
+wineboot --init
+# The German run first, then the English one; the output ends with the English run's summary, or
+# with the German one's when a suite failed there.
+for gebiet in deutsch englisch; do
+  echo "-- Die Suiten des Kerns unter wine, Gebietsschema $gebiet"
+  ctest --test-dir "$bau/kern" --output-on-failure -j "$jobs" -L "^$gebiet\$"
+done

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting and the layers, builds the core alone without Qt and runs its suites, builds
 # the core and its suites as Windows programs and runs them under wine, builds Varneko with
-# warnings as errors and runs every test suite, builds and checks the Debian package, then builds
-# everything once more under AddressSanitizer and UndefinedBehaviorSanitizer and runs every suite
-# again, the screen tests included.
+# warnings as errors and runs every test suite (the screen suites again at 150 % display scaling),
+# builds and checks the Debian package, then builds everything once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -49,6 +49,8 @@ pruefe_paket() {
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEKO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The screens once more at a display scaling of 150 %, as on many Windows laptops.
+QT_SCALE_FACTOR=1.5 ctest --test-dir build --output-on-failure -j "$jobs" -L bildschirm
 pruefe_paket
 
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=ON \

@@ -50,7 +50,8 @@ raeumen() {
   rm -rf "$WINEPREFIX"
 }
 trap raeumen EXIT
-wineboot --init
+# Its messages about the 32-bit half of wine, which the suites do not need, only confuse.
+wineboot --init >/dev/null 2>&1
 # The German run first, then the English one; the output ends with the English run's summary, or
 # with the German one's when a suite failed there.
 for gebiet in deutsch englisch; do

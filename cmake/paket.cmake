@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_GENERATOR DEB)
+elseif(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/installer-windows.cmake)
 else()
   set(CPACK_GENERATOR ZIP)
 endif()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks the formatting and the layers, builds the core alone without Qt and runs its suites,
-# builds Varneko with warnings as errors and runs every test suite, builds and checks the Debian
-# package, then builds everything once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every suite again, the screen tests included.
+# Checks the formatting and the layers, builds the core alone without Qt and runs its suites, builds
+# the core and its suites as Windows programs and runs them under wine, builds Varneko with
+# warnings as errors and runs every test suite (the screen suites again at 150 % display scaling),
+# builds and checks the Debian package, then builds everything once more under AddressSanitizer
+# and UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Every source file as the repository's .clang-format lays it out.
@@ -19,6 +20,9 @@ cmake -S . -B build-kern -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEKO_GU
       -DVARNEKO_WERROR=ON
 cmake --build build-kern -j "$jobs"
 ctest --test-dir build-kern --output-on-failure -j "$jobs"
+
+# The core and its suites as Windows programs, run under wine in a German and an English locale.
+bash scripts/windows-kern.sh
 
 # The Debian package of the tested build: it must hold the program, its desktop entry and icon,
 # and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here).
@@ -45,6 +49,8 @@ pruefe_paket() {
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEKO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The screens once more at a display scaling of 150 %, as on many Windows laptops.
+QT_SCALE_FACTOR=1.5 ctest --test-dir build --output-on-failure -j "$jobs" -L bildschirm
 pruefe_paket
 
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=ON \

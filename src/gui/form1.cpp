@@ -92,6 +92,15 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
 
 void Form1::Titelblatt() { emit projektblattGewuenscht(); }
 
+bool Form1::event(QEvent* ereignis) {
+  // The picture is made for the pixel ratio of the screen it stands on, so that it stays sharp.
+  if (PixelverhaeltnisVielleichtNeu(*ereignis) &&
+      Image1_->pixmap().devicePixelRatio() != devicePixelRatioF()) {
+    Image1_->setPixmap(QPixmap::fromImage(Titelbild(devicePixelRatioF())));
+  }
+  return QWidget::event(ereignis);
+}
+
 void Form1::Timer1_Timer() {
   Timer1_->stop();
   Lesen_->show();

@@ -17,6 +17,9 @@ class Form1 : public QWidget {
   // Leaves the title page for the project sheet.
   void Titelblatt();
 
+ protected:
+  bool event(QEvent* ereignis) override;
+
  signals:
   // The title page has been shown long enough: the project sheet is to follow.
   void projektblattGewuenscht();

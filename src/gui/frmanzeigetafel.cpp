@@ -89,18 +89,11 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   picSeite_->setObjectName(QStringLiteral("picSeite"));
   Hintergrund(*picSeite_, Qt::white);
 
-  // A blank white page of the design size; the report is drawn into it, never into the widget.
-  const QFont seitenschrift = Schrift(QStringLiteral("Courier New"), 9.75);
-  const qreal verhaeltnis = devicePixelRatioF();
-  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis,
-                 Seitenformat(seitenschrift, verhaeltnis));
-  bild_.setDevicePixelRatio(verhaeltnis);
-  bild_.fill(Qt::white);
-
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
-  picAnsicht_->setFont(seitenschrift);
+  picAnsicht_->setFont(Schrift(QStringLiteral("Courier New"), 9.75));
   picAnsicht_->setGeometry(0, 0, kSeitenBreite, kSeitenHoehe);
+  leereSeite();
 
   cmdZurueck_ = new QPushButton(QStringLiteral("Zurück"), picAnsicht_);
   cmdZurueck_->setObjectName(QStringLiteral("cmdZurueck"));
@@ -134,6 +127,27 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   anordnen();
 }
 
+// A blank white page of the design size for the screen's pixel ratio; the report is drawn into
+// it, never into the widget.
+void frmAnzeigeTafel::leereSeite() {
+  const qreal verhaeltnis = devicePixelRatioF();
+  bild_ = QImage(QSize(kSeitenBreite, kSeitenHoehe) * verhaeltnis,
+                 Seitenformat(picAnsicht_->font(), verhaeltnis));
+  bild_.setDevicePixelRatio(verhaeltnis);
+  bild_.fill(Qt::white);
+}
+
+bool frmAnzeigeTafel::event(QEvent* ereignis) {
+  // On a screen of another pixel ratio the page is made anew for it, with the report if it was
+  // drawn, so that the text stays sharp.
+  if (PixelverhaeltnisVielleichtNeu(*ereignis) && bild_.devicePixelRatio() != devicePixelRatioF()) {
+    leereSeite();
+    if (berichtGezeichnet_) BerichtAnzeigen();
+    picAnsicht_->update();
+  }
+  return QMainWindow::event(ereignis);
+}
+
 bool frmAnzeigeTafel::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) anordnen();
   return QMainWindow::eventFilter(objekt, ereignis);
@@ -160,6 +174,7 @@ void frmAnzeigeTafel::VScroll1_Change(int wert) {
 }
 
 void frmAnzeigeTafel::BerichtAnzeigen() {
+  berichtGezeichnet_ = true;
   bild_.fill(Qt::white);
   QStringList zeilen;
   {

@@ -43,9 +43,11 @@ class frmAnzeigeTafel : public QMainWindow {
   void beendenGewuenscht();
 
  protected:
+  bool event(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  void leereSeite();
   void anordnen();
   void VScroll1_Change(int wert);
   void mnuItemSave_Click();
@@ -54,6 +56,7 @@ class frmAnzeigeTafel : public QMainWindow {
   Dialoge& dialoge_;
   const char dezimal_;
   QImage bild_;
+  bool berichtGezeichnet_ = false;
   QWidget* flaeche_;
   QWidget* picSeite_;
   QWidget* picAnsicht_;

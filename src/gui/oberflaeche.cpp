@@ -1,6 +1,7 @@
 #include "gui/oberflaeche.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
@@ -87,4 +88,20 @@ QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
 
 char Dezimalzeichen() {
   return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+bool PixelverhaeltnisVielleichtNeu(const QEvent& ereignis) {
+  switch (ereignis.type()) {
+    // A widget made before it is shown takes the main screen's ratio, not always its own.
+    case QEvent::Show:
+    // Sent to every widget of a window that moved to another screen.
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6 and later send it whenever the ratio changes, on the same screen too.
+    case QEvent::DevicePixelRatioChange:
+#endif
+      return true;
+    default:
+      return false;
+  }
 }

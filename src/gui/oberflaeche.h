@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QWidget;
 
@@ -44,3 +45,8 @@ QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
 
 // The decimal separator of the user's locale, as the core takes it.
 char Dezimalzeichen();
+
+// True for the events after which a widget may stand on a screen of another pixel ratio (shown,
+// moved to another monitor, the monitor's scaling changed): a picture made for the old ratio is
+// then to be made again, or it is drawn blurred.
+bool PixelverhaeltnisVielleichtNeu(const QEvent& ereignis);

@@ -4,9 +4,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
-#include <QTextStream>
 #include <QTranslator>
-#include <cstdio>
 
 #include "gui/dialoge.h"
 #include "gui/form1.h"
@@ -14,6 +12,7 @@
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "programm/erstesbild.h"
+#include "programm/konsole.h"
 #include "programm/sprache.h"
 #include "programm/startmessung.h"
 
@@ -39,10 +38,14 @@ bool ZeigtFenstersymbole() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help, version and the PDF of a project need no screen: they work without a display too.
+#ifndef Q_OS_WIN
+  // Help, version and the PDF of a project need no screen: they work without a display too. On
+  // Windows the platform's own plugin shows nothing before a window is shown, and only it reads
+  // the system's fonts for the PDF; there is no offscreen plugin there either.
   if (OhneFenster(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+#endif
   QApplication programm(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varneko"));
   // The display name is left to default to the application name: set explicitly, Qt appends
@@ -61,12 +64,12 @@ int main(int argc, char* argv[]) {
   const Aufruf aufruf = LiesBefehlszeile(QApplication::arguments());
   switch (aufruf.art) {
     case Aufruf::Art::Ende:
-      QTextStream(aufruf.status == 0 ? stdout : stderr) << aufruf.text;
+      Schreibe(aufruf.status == 0 ? Kanal::Ausgabe : Kanal::Fehler, aufruf.text);
       return aufruf.status;
     case Aufruf::Art::Pdf: {
       QString fehler;
       const int status = PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen(), fehler);
-      if (status != 0) QTextStream(stderr) << "varneko: " << fehler << '\n';
+      if (status != 0) Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(fehler));
       return status;
     }
     case Aufruf::Art::Fenster:

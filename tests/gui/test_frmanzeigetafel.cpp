@@ -100,6 +100,7 @@ class TestFrmAnzeigeTafel : public QObject {
 
     // A fresh page is blank white.
     QImage leer(seite.seitenbild().size(), QImage::Format_RGB32);
+    leer.setDevicePixelRatio(seite.seitenbild().devicePixelRatio());
     leer.fill(Qt::white);
     QCOMPARE(seite.seitenbild().convertToFormat(QImage::Format_RGB32), leer);
   }

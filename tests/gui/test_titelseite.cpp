@@ -93,7 +93,10 @@ void TitelseiteTest::titelbild() {
   auto* bild = titel.findChild<QLabel*>(QStringLiteral("Image1"));
   QVERIFY(bild);
   QCOMPARE(bild->geometry(), QRect(80, 87, 584, 406));
-  QCOMPARE(bild->pixmap().deviceIndependentSize(), QSizeF(584, 406));
+  // Made for the screen's pixel ratio; at 125 % the 406 points are 507.5 pixels, made 508.
+  const qreal verhaeltnis = titel.devicePixelRatioF();
+  QCOMPARE(bild->pixmap().devicePixelRatio(), verhaeltnis);
+  QCOMPARE(bild->pixmap().size(), QSize(qRound(584 * verhaeltnis), qRound(406 * verhaeltnis)));
 
   // On a scaled screen the picture keeps its size and gains pixels.
   const QImage scharf = Titelbild(2.0);

@@ -1,10 +1,10 @@
 // The screens as one program: exactly one of them visible after every transition, screens left
 // behind hidden or unloaded as the program expects, and a window's close button ending the run.
 #include <QAction>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
 #include "gui/form1.h"
@@ -40,9 +40,13 @@ QList<frmAnzeigeTafel*> Ergebnisseiten() {
   return seiten;
 }
 
-// What the window's buffer holds, as the screen shows it, against the window drawn anew.
+// What the window's buffer holds, as it goes to the screen, against the window drawn anew. The
+// buffer itself, not the screen's grab of the window: on a scaled display the offscreen platform
+// cuts that grab at the window's size in points out of a buffer measured in pixels.
 bool PufferZeigtFenster(QWidget* fenster) {
-  const QImage puffer = fenster->screen()->grabWindow(fenster->winId()).toImage();
+  QBackingStore* speicher = fenster->backingStore();
+  if (!speicher || speicher->paintDevice()->devType() != QInternal::Image) return false;
+  const QImage puffer = *static_cast<const QImage*>(speicher->paintDevice());
   const QImage neu = fenster->grab().toImage();
   return puffer.convertToFormat(QImage::Format_RGB32) == neu.convertToFormat(QImage::Format_RGB32);
 }

@@ -34,8 +34,9 @@ Lauf Starte(const QStringList& argumente) {
   Lauf lauf;
   if (!programm.waitForFinished(60000)) return lauf;
   lauf.status = programm.exitStatus() == QProcess::NormalExit ? programm.exitCode() : -2;
-  lauf.aus = QString::fromLocal8Bit(programm.readAllStandardOutput());
-  lauf.fehler = QString::fromLocal8Bit(programm.readAllStandardError());
+  // Into a pipe the program writes UTF-8 on every system, Windows too.
+  lauf.aus = QString::fromUtf8(programm.readAllStandardOutput());
+  lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
   return lauf;
 }
 

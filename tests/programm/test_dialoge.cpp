@@ -2,6 +2,8 @@
 // file, and on a German system Qt's own texts in it read German.
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -104,6 +106,34 @@ class TestDialoge : public QObject {
                                     QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"), endung),
              name);
     QCoreApplication::removeTranslator(&deutsch);
+  }
+
+  // A Windows deployment ships Qt's texts as one catalogue qt_de.qm, Debian as qtbase_de.qm; the
+  // whole catalogue goes first. Both stand-ins are copies of the installed base catalogue.
+  void qtTexteAusDemOrdner_data() {
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<QString>("geladen");
+    QTest::newRow("wie unter Windows") << QStringList{"qt_de.qm"} << "qt_de.qm";
+    QTest::newRow("wie unter Debian") << QStringList{"qtbase_de.qm"} << "qtbase_de.qm";
+    QTest::newRow("beide") << QStringList{"qtbase_de.qm", "qt_de.qm"} << "qt_de.qm";
+    QTest::newRow("keine") << QStringList{} << QString();
+  }
+  void qtTexteAusDemOrdner() {
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, geladen);
+    const QString basis =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    QTemporaryDir ordner;
+    for (const QString& datei : dateien) QVERIFY(QFile::copy(basis, ordner.filePath(datei)));
+
+    QTranslator uebersetzung;
+    QCOMPARE(
+        LadeQtUebersetzung(uebersetzung, QLocale(QLocale::German, QLocale::Austria), ordner.path()),
+        !geladen.isEmpty());
+    QCOMPARE(QFileInfo(uebersetzung.filePath()).fileName(), geladen);
+    if (geladen.isEmpty()) return;
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
+    QCoreApplication::removeTranslator(&uebersetzung);
   }
 
   void englischBleibtOhneUebersetzung() {

@@ -1,0 +1,17 @@
+# The Windows installer: `cpack -G NSIS` in the build folder (NSIS 3 on the PATH) makes
+# Varneko-<version>-win64.exe from what `cmake --install` puts in place: the program with its icon
+# and Qt's libraries, plugins and texts. It adds a Start-menu entry and an uninstaller. It claims no
+# file type: a .TXT file may be anybody's, and "Öffnen mit" hands the file to the program, which
+# loads the file it is given.
+set(CPACK_GENERATOR NSIS)
+# One part only, so the installer asks for no choice of parts.
+set(CPACK_MONOLITHIC_INSTALL ON)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Varneko)
+set(CPACK_PACKAGE_EXECUTABLES varneko Varneko)
+set(CPACK_NSIS_DISPLAY_NAME Varneko)
+set(CPACK_NSIS_PACKAGE_NAME Varneko)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/de.varneko.Varneko.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/de.varneko.Varneko.ico)
+# The icon in the list of installed programs: the program's own.
+set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\varneko.exe")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)

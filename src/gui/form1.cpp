@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 #include "gui/titelbild.h"
 
 namespace {
@@ -88,6 +89,7 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
   Timer2_->setInterval(2200);
   connect(Timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
   Timer1_->start();
+  Tastaturregeln(*this);
 }
 
 void Form1::Titelblatt() { emit projektblattGewuenscht(); }

@@ -14,6 +14,7 @@
 #include "gui/dialoge.h"
 #include "gui/oberflaeche.h"
 #include "gui/projektdatei.h"
+#include "gui/tastatur.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
 
   for (int i = 1; i < kProjekttexte; ++i) setTabOrder(txtPersDat_[i], txtPersDat_[i + 1]);
   setTabOrder(txtPersDat_[kProjekttexte], cmdWeiter_);
+  Tastaturregeln(*this);
 }
 
 QLineEdit* Form2::txtPersDat(int i) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 
 namespace {
 
@@ -101,4 +102,5 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   cdmWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   cdmWeiter_->setGeometry(TwipsRechteck(5880, 6300, 1335, 405));
   connect(cdmWeiter_, &QPushButton::clicked, this, &frmAnzeigeLesen::weiterGewuenscht);
+  Tastaturregeln(*this);
 }

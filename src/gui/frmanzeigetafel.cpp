@@ -13,6 +13,7 @@
 #include "gui/befehle.h"
 #include "gui/malziel.h"
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 #include "kern/bericht/berichtsrumpf.h"
 
 namespace {
@@ -132,6 +133,7 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
 
   anordnen();
+  Tastaturregeln(*this);
 }
 
 bool frmAnzeigeTafel::eventFilter(QObject* objekt, QEvent* ereignis) {

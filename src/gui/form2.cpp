@@ -1,6 +1,8 @@
 #include "gui/form2.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 
 #include "gui/befehle.h"
 #include "gui/dialoge.h"
+#include "gui/einstellungen.h"
 #include "gui/oberflaeche.h"
 #include "gui/projektdatei.h"
 #include "gui/tastatur.h"
@@ -78,10 +81,17 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
   QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
   datei->setObjectName(QStringLiteral("Datei"));
   mnuItemOpen_ = Menueeintrag(datei, "mnuItemOpen", QStringLiteral("&Laden"), Qt::CTRL | Qt::Key_L);
+  mnuZuletzt_ = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+  mnuZuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
+  // The entries name the files; the tip names the folder.
+  mnuZuletzt_->setToolTipsVisible(true);
   mnuItemExit_ =
       Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E);
   connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
   connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
+  // Another run of the program may have changed the list meanwhile.
+  connect(datei, &QMenu::aboutToShow, this, &Form2::zuletztGeoeffnetZeigen);
+  zuletztGeoeffnetZeigen();
 
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Flaeche"));
@@ -170,7 +180,44 @@ bool Form2::ladeProjekt(const QString& dateiname) {
   return true;
 }
 
+void Form2::zuletztLaden(const QString& datei) {
+  QString text;
+  if (ProjektLadenZuletzt(this, dialoge_, datei, projekt_, text)) {
+    geladen(text);
+  } else {
+    zuletztGeoeffnetZeigen();
+  }
+}
+
+void Form2::zuletztGeoeffnetZeigen() {
+  // The entries may be rebuilt from one of their own handlers; they go once it has returned.
+  for (QAction* alt : mnuZuletzt_->actions()) {
+    mnuZuletzt_->removeAction(alt);
+    alt->deleteLater();
+  }
+  const QStringList dateien = ZuletztGeoeffnet();
+  for (qsizetype i = 0; i < dateien.size(); ++i) {
+    const QString& datei = dateien.at(i);
+    QString name = QFileInfo(datei).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* eintrag = mnuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    eintrag->setObjectName(QStringLiteral("mnuItemZuletzt%1").arg(i + 1));
+    eintrag->setToolTip(QDir::toNativeSeparators(datei));
+    connect(eintrag, &QAction::triggered, this, [this, datei] { zuletztLaden(datei); });
+  }
+  mnuZuletzt_->addSeparator();
+  QAction* leeren =
+      Menueeintrag(mnuZuletzt_, "mnuItemZuletztLeeren", QStringLiteral("Liste &leeren"));
+  connect(leeren, &QAction::triggered, this, [this] {
+    LeereZuletztGeoeffnet();
+    zuletztGeoeffnetZeigen();
+  });
+  // Spent together with "&Laden".
+  mnuZuletzt_->menuAction()->setEnabled(mnuItemOpen_->isEnabled() && !dateien.isEmpty());
+}
+
 void Form2::geladen(const QString& text) {
   mnuItemOpen_->setEnabled(false);
+  mnuZuletzt_->menuAction()->setEnabled(false);
   emit projektGeladen(text);
 }

@@ -61,10 +61,13 @@ constexpr int kBoxHoehe = 288;
 constexpr int kLabelAbstand = 300;
 constexpr int kLabelHoehe = 255;
 
+// Labels, boxes and the button of the sheet share its one face.
+QFont Blattschrift() { return Schrift(QStringLiteral("MS Sans Serif"), 9.75); }
+
 QLabel* NeuesLabel(QWidget* eltern, const char* name, const QString& text, const QRect& ort) {
   auto* label = new QLabel(text, eltern);
   label->setObjectName(QLatin1String(name));
-  label->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  label->setFont(Blattschrift());
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
   label->setGeometry(ort);
@@ -112,6 +115,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
     auto* box = new QLineEdit(flaeche);
     box->setObjectName(QStringLiteral("txtPersDat%1").arg(i));
     box->setAlignment(Qt::AlignCenter);
+    box->setFont(Blattschrift());
     if (feld.maxLaenge > 0) box->setMaxLength(feld.maxLaenge);
     box->setToolTip(QString::fromUtf16(feld.tipp));
     box->setValidator(pruefer);
@@ -122,7 +126,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
 
   cmdWeiter_ = new QPushButton(QStringLiteral("Weiter"), flaeche);
   cmdWeiter_->setObjectName(QStringLiteral("cmdWeiter"));
-  cmdWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  cmdWeiter_->setFont(Blattschrift());
   cmdWeiter_->setToolTip(QStringLiteral("drücken um zur nächsten Seite zu kommen"));
   cmdWeiter_->setGeometry(TwipsRechteck(4680, 6480, 1332, 372));
   connect(cmdWeiter_, &QPushButton::clicked, this, &Form2::cmdWeiter_Click);

@@ -1,9 +1,10 @@
 // The project sheet: the check of the identifying fields, the copy into the project data, the
-// input limits and the characters a project file can hold, and the list of the project files
-// opened last in its menu.
+// input limits and the characters a project file can hold, the fonts, and the list of the project
+// files opened last in its menu.
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ class Form2Test : public QObject {
   void zeilenumbruchNichtEinfuegbar();
   void tabReihenfolge();
   void menue();
+  void schriftfamilie();
   void zuletztGeoeffnet();
   void zuletztGeoeffnetLeeren();
 };
@@ -292,6 +294,20 @@ void Form2Test::menue() {
   QCOMPARE(beenden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
   beenden->trigger();
   QCOMPARE(b.beenden.count(), 1);
+}
+
+// Boxes and labels in one family, the sheet's MS Sans Serif, whatever face stands in for it.
+void Form2Test::schriftfamilie() {
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  const QFont beschriftung = blatt.findChild<QLabel*>(QStringLiteral("lblBezeichnNr"))->font();
+  QCOMPARE(beschriftung.family(), QStringLiteral("MS Sans Serif"));
+  for (int i = 1; i <= kProjekttexte; ++i) {
+    const QFont box = blatt.txtPersDat(i)->font();
+    QCOMPARE(box.families(), beschriftung.families());
+    QCOMPARE(QFontInfo(box).family(), QFontInfo(beschriftung).family());
+  }
 }
 
 // "&Zuletzt geöffnet" lists the files of the settings, newest first, by name. A file that has

@@ -21,7 +21,8 @@ cmake --build build-kern -j "$jobs"
 ctest --test-dir build-kern --output-on-failure -j "$jobs"
 
 # The Debian package of the tested build: it must hold the program, its desktop entry and icon,
-# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here).
+# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here), and
+# lintian must find neither an error nor a warning in it.
 pruefe_paket() {
   rm -f build/varneko_*.deb
   (cd build && cpack -G DEB >/dev/null)
@@ -39,6 +40,7 @@ pruefe_paket() {
   done
   grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$abhaengig" \
     || { echo "Depends does not name libqt6widgets6"; fehler=1; }
+  lintian --fail-on error,warning "$paket" || { echo "lintian finds fault with $paket"; fehler=1; }
   return "$fehler"
 }
 

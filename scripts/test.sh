@@ -25,7 +25,8 @@ ctest --test-dir build-kern --output-on-failure -j "$jobs"
 bash scripts/windows-kern.sh
 
 # The Debian package of the tested build: it must hold the program, its desktop entry and icon,
-# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here).
+# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here), and
+# lintian must find neither an error nor a warning in it.
 pruefe_paket() {
   rm -f build/varneko_*.deb
   (cd build && cpack -G DEB >/dev/null)
@@ -43,6 +44,7 @@ pruefe_paket() {
   done
   grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$abhaengig" \
     || { echo "Depends does not name libqt6widgets6"; fehler=1; }
+  lintian --fail-on error,warning "$paket" || { echo "lintian finds fault with $paket"; fehler=1; }
   return "$fehler"
 }
 

@@ -8,7 +8,9 @@
 #include <QScopeGuard>
 #include <utility>
 
+#include "gui/dateinamen.h"
 #include "gui/dialoge.h"
+#include "gui/einstellungen.h"
 #include "gui/pdfbericht.h"
 #include "gui/projektdatei.h"
 #include "gui/rohrdruck.h"
@@ -23,6 +25,12 @@ const QString kNichtGespeichert = QStringLiteral("Die Datei wurde nicht gespeich
 const QString kNichtGedruckt = QStringLiteral("Der Bericht wurde nicht gedruckt.");
 const QString kNichtGeschrieben = QStringLiteral("Die PDF-Datei wurde nicht geschrieben.");
 const QString kUnerwartet = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten.");
+
+// Either extension names the same format, written in either case by the systems that made the
+// file; "Alle Dateien" reaches a project file saved under any other name.
+const QString kFilterLaden =
+    QStringLiteral("Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)");
+const QString kFilterSpeichern = QStringLiteral("Texte (*.TXT);;Daten(*.Dat)");
 
 QString Anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
@@ -75,11 +83,22 @@ Ausgang Laden(const QString& datei, Projekt& projekt, QString& text) {
       QStringLiteral("%1\n%2").arg(Anzeige(QFileInfo(datei).absoluteFilePath()), fehler.grund));
 }
 
-// The normal pointer comes back on every way out, a thrown one included.
+// The normal pointer comes back on every way out, a thrown one included. A project loaded on
+// the screen heads the list of the files opened last.
 Ausgang LadenMitSanduhr(const QString& datei, Projekt& projekt, QString& text) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QScopeGuard zeiger([] { QApplication::restoreOverrideCursor(); });
-  return Laden(datei, projekt, text);
+  Ausgang ausgang = Laden(datei, projekt, text);
+  if (ausgang.erledigt) MerkeProjektdatei(datei);
+  return ausgang;
+}
+
+// The save dialog opens in the folder of the last file on the name the project suggests.
+QString Vorschlag(const Projekt& projekt, const QString& endung) {
+  const QString name = Dateivorschlag(projekt.persDat, endung);
+  const QString ordner = LetzterOrdner();
+  if (ordner.isEmpty()) return name;
+  return name.isEmpty() ? ordner + QLatin1Char('/') : QDir(ordner).filePath(name);
 }
 
 Ausgang Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
@@ -167,7 +186,7 @@ bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& 
   return AufDemSchirm(
       eltern, dialoge, Abgesichert(kNichtGeladen, [&] {
         const QString datei = dialoge.oeffnen(eltern, QStringLiteral("Varneko Datei öffnen"),
-                                              QStringLiteral("Text(*.TXT);;Dateien(*.Dat)"));
+                                              kFilterLaden, LetzterOrdner());
         return datei.isEmpty() ? Abgebrochen() : LadenMitSanduhr(datei, projekt, text);
       }));
 }
@@ -179,15 +198,32 @@ bool ProjektLadenAus(QWidget* eltern, Dialoge& dialoge, const QString& datei, Pr
                       }));
 }
 
+bool ProjektLadenZuletzt(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
+                         QString& text) {
+  return AufDemSchirm(
+      eltern, dialoge, Abgesichert(kNichtGeladen, [&] {
+        if (QFileInfo::exists(datei)) return LadenMitSanduhr(datei, projekt, text);
+        VergissProjektdatei(datei);
+        return Gescheitert(
+            QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(Anzeige(datei)),
+            QStringLiteral("Sie wurde aus der Liste der zuletzt geöffneten Dateien genommen."));
+      }));
+}
+
 bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
   QString was = kNichtGespeichert;
   return AufDemSchirm(eltern, dialoge, Abgesichert(was, [&] {
-                        const QString datei = dialoge.speichernUnter(
-                            eltern, QStringLiteral("Varneko Daten speichern"),
-                            QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"));
+                        QString datei = dialoge.speichernUnter(
+                            eltern, QStringLiteral("Varneko Daten speichern"), kFilterSpeichern,
+                            Vorschlag(projekt, QStringLiteral("TXT")));
                         if (datei.isEmpty()) return Abgebrochen();
+                        // The real dialog adds the extension of the entry chosen; a name from
+                        // elsewhere may still lack one, and without it "Laden" would not list it.
+                        datei = MitEndung(datei, QStringLiteral("TXT"));
                         was = NichtGespeichert(datei);
-                        return Speichern(datei, projekt, dezimal);
+                        Ausgang ausgang = Speichern(datei, projekt, dezimal);
+                        if (ausgang.erledigt) MerkeProjektdatei(datei);
+                        return ausgang;
                       }));
 }
 
@@ -201,11 +237,14 @@ bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, ch
   return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGeschrieben, [&] {
                         QString datei = dialoge.speichernUnter(
                             eltern, QStringLiteral("Varneko Bericht als PDF speichern"),
-                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+                            QStringLiteral("PDF (*.pdf)"),
+                            Vorschlag(projekt, QStringLiteral("pdf")));
                         if (datei.isEmpty()) return Abgebrochen();
                         // The real dialog adds the extension itself; a name from elsewhere may
                         // still lack it.
-                        if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".pdf");
-                        return Pdf(datei, projekt, dezimal);
+                        datei = MitEndung(datei, QStringLiteral("pdf"));
+                        Ausgang ausgang = Pdf(datei, projekt, dezimal);
+                        if (ausgang.erledigt) MerkeOrdner(datei);
+                        return ausgang;
                       }));
 }

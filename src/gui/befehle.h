@@ -39,12 +39,21 @@ std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projek
 // over `eltern`, a cancelled dialog does nothing and says nothing. True when the command
 // completed.
 
+// The dialogs open in the folder of the last file saved or loaded, and the save dialogs suggest a
+// name made of the project number and the client; a project file loaded or saved heads the list
+// of those opened last (see gui/einstellungen.h).
+
 // "&Laden": the open dialog, then the file loaded as LadeProjektdatei does, under the wait cursor.
 bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text);
 // The same with the file already chosen (a file handed over on the command line).
 bool ProjektLadenAus(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
                      QString& text);
-// "&Speichern unter": the save dialog, then the project file written.
+// An entry of "&Zuletzt geöffnet": the file loaded as "&Laden" loads it; a file that is no
+// longer there is taken off the list, and a message says so.
+bool ProjektLadenZuletzt(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
+                         QString& text);
+// "&Speichern unter": the save dialog, then the project file written; ".TXT" is added to a name
+// without an extension.
 bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
 // "&Drucken   ": the print dialog with the system's default printer and A4 portrait preset, then
 // the printed report as one document on the printer (or into the file) the engineer chose.

@@ -3,6 +3,7 @@
 #include <QtPrintSupport/qtprintsupportglobal.h>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #if QT_CONFIG(printdialog)
 #include <QPrintDialog>
@@ -10,6 +11,37 @@
 #ifdef Q_OS_WIN
 #include <QPrinterInfo>
 #endif
+
+#include "gui/dateinamen.h"
+
+namespace {
+
+// The save dialog of the program: a name typed without an extension gets the one of the filter
+// entry chosen before Qt checks for an existing file, so the question about replacing it names
+// the real file. Qt's own default suffix goes only by the first dot, and "Hauptstr. 5" would
+// stay without.
+class Speicherdialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    setDefaultSuffix(FilterEndung(selectedNameFilter()));
+    const QStringList gewaehlt = selectedFiles();
+    if (gewaehlt.size() == 1 && !QFileInfo(gewaehlt.constFirst()).isDir()) {
+      const QString mitEndung =
+          MitEndung(gewaehlt.constFirst(), FilterEndung(selectedNameFilter()));
+      if (mitEndung != gewaehlt.constFirst()) {
+        // Qt leaves the name alone while its box has the focus, as it would a name being typed.
+        if (QWidget* fokus = focusWidget()) fokus->clearFocus();
+        selectFile(mitEndung);
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
 
 void QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& titel,
                         QMessageBox::Icon symbol, const QString& grund) {
@@ -19,19 +51,32 @@ void QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& tit
 }
 
 QString QtDialoge::speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                                  const QString& endung) {
-  // One wrong click must not replace another file unasked. The extension is added before the
-  // dialog asks, so the question names the file that would be replaced.
-  QFileDialog dialog(eltern, titel, QString(), filter);
+                                  const QString& vorschlag) {
+  // One wrong click must not replace another file unasked.
+  Speicherdialog dialog(eltern, titel, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(endung);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
+  const QFileInfo start(vorschlag);
+  if (!vorschlag.isEmpty() && start.isAbsolute()) dialog.setDirectory(start.absolutePath());
+  if (!start.fileName().isEmpty()) dialog.selectFile(start.fileName());
+  // The system's own dialog, where one is used, knows only the default suffix; it follows the
+  // filter entry chosen.
+  dialog.setDefaultSuffix(FilterEndung(filter.section(QStringLiteral(";;"), 0, 0)));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& eintrag) { dialog.setDefaultSuffix(FilterEndung(eintrag)); });
+  // The name as the dialog accepted it; asked afterwards, the dialog may name a file that was
+  // merely selected in its list.
+  QString gewaehlt;
+  QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+                   [&gewaehlt](const QString& datei) { gewaehlt = datei; });
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return gewaehlt;
 }
 
-QString QtDialoge::oeffnen(QWidget* eltern, const QString& titel, const QString& filter) {
-  return QFileDialog::getOpenFileName(eltern, titel, QString(), filter);
+QString QtDialoge::oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
+                           const QString& ordner) {
+  return QFileDialog::getOpenFileName(eltern, titel, ordner, filter);
 }
 
 Dialoge::Druckwahl QtDialoge::drucker(QWidget* eltern, QPrinter& drucker) {

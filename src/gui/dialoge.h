@@ -25,13 +25,17 @@ class Dialoge {
   virtual void meldung(QWidget* eltern, const QString& text, const QString& titel,
                        QMessageBox::Icon symbol, const QString& grund = QString()) = 0;
   // A file save dialog; the chosen file name, or the empty text when cancelled. The filter is in
-  // Qt's form ("Texte (*.TXT);;Daten(*.Dat)"), its first entry preselected. A name without an
-  // extension gets `endung` when one is given. Choosing an existing file asks before it is
-  // replaced.
+  // Qt's form ("Texte (*.TXT);;Daten(*.Dat)"), its first entry preselected. The dialog opens on
+  // `vorschlag`, a file name in the folder to start in; without a folder it opens in the usual
+  // one, without a name it suggests none. A name typed without an extension gets the extension
+  // of the chosen filter entry before an existing file of that name is asked about, so the
+  // question names the file that would be replaced.
   virtual QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                                 const QString& endung = QString()) = 0;
-  // A file open dialog; the chosen file name, or the empty text when cancelled.
-  virtual QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter) = 0;
+                                 const QString& vorschlag = QString()) = 0;
+  // A file open dialog in the folder `ordner` (the usual one when empty); the chosen file name,
+  // or the empty text when cancelled.
+  virtual QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
+                          const QString& ordner = QString()) = 0;
   // The print dialog on `drucker`, which comes preset (printer, paper, margins) and is changed to
   // what the user picks.
   virtual Druckwahl drucker(QWidget* eltern, QPrinter& drucker) = 0;
@@ -43,7 +47,8 @@ class QtDialoge : public Dialoge {
   void meldung(QWidget* eltern, const QString& text, const QString& titel, QMessageBox::Icon symbol,
                const QString& grund = QString()) override;
   QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                         const QString& endung = QString()) override;
-  QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter) override;
+                         const QString& vorschlag = QString()) override;
+  QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
+                  const QString& ordner = QString()) override;
   Druckwahl drucker(QWidget* eltern, QPrinter& drucker) override;
 };

@@ -1,12 +1,15 @@
 #include "gui/form1.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <QtMath>
 
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 #include "gui/titelbild.h"
 
 namespace {
@@ -49,7 +52,13 @@ void Beschrifte(QWidget* eltern, const Beschriftung& b) {
                                             ? BgrFarbe(b.farbe)
                                             : QApplication::palette().color(QPalette::WindowText));
   label->setPalette(farben);
-  label->setGeometry(TwipsRechteck(b.links, b.oben, b.breite, b.hoehe));
+  QRect ort = TwipsRechteck(b.links, b.oben, b.breite, b.hoehe);
+  // A caption wider than its label would wrap out of it or be cut: "ormeka -" is, in the faces
+  // that stand in for Times New Roman. The label grows to the left, as its right edge meets the
+  // label beside it.
+  const int breite = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+  if (breite > ort.width()) ort.setLeft(ort.right() + 1 - breite);
+  label->setGeometry(ort);
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
   Timer2_->setInterval(2200);
   connect(Timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
   Timer1_->start();
+  Tastaturregeln(*this);
 }
 
 void Form1::Titelblatt() { emit projektblattGewuenscht(); }

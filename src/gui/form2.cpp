@@ -1,6 +1,8 @@
 #include "gui/form2.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,8 +14,10 @@
 
 #include "gui/befehle.h"
 #include "gui/dialoge.h"
+#include "gui/einstellungen.h"
 #include "gui/oberflaeche.h"
 #include "gui/projektdatei.h"
+#include "gui/tastatur.h"
 
 namespace {
 
@@ -57,10 +61,13 @@ constexpr int kBoxHoehe = 288;
 constexpr int kLabelAbstand = 300;
 constexpr int kLabelHoehe = 255;
 
+// Labels, boxes and the button of the sheet share its one face.
+QFont Blattschrift() { return Schrift(QStringLiteral("MS Sans Serif"), 9.75); }
+
 QLabel* NeuesLabel(QWidget* eltern, const char* name, const QString& text, const QRect& ort) {
   auto* label = new QLabel(text, eltern);
   label->setObjectName(QLatin1String(name));
-  label->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  label->setFont(Blattschrift());
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
   label->setGeometry(ort);
@@ -77,10 +84,17 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
   QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
   datei->setObjectName(QStringLiteral("Datei"));
   mnuItemOpen_ = Menueeintrag(datei, "mnuItemOpen", QStringLiteral("&Laden"), Qt::CTRL | Qt::Key_L);
+  mnuZuletzt_ = datei->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+  mnuZuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
+  // The entries name the files; the tip names the folder.
+  mnuZuletzt_->setToolTipsVisible(true);
   mnuItemExit_ =
       Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E);
   connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
   connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
+  // Another run of the program may have changed the list meanwhile.
+  connect(datei, &QMenu::aboutToShow, this, &Form2::zuletztGeoeffnetZeigen);
+  zuletztGeoeffnetZeigen();
 
   auto* flaeche = new QWidget(this);
   flaeche->setObjectName(QStringLiteral("Flaeche"));
@@ -101,6 +115,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
     auto* box = new QLineEdit(flaeche);
     box->setObjectName(QStringLiteral("txtPersDat%1").arg(i));
     box->setAlignment(Qt::AlignCenter);
+    box->setFont(Blattschrift());
     if (feld.maxLaenge > 0) box->setMaxLength(feld.maxLaenge);
     box->setToolTip(QString::fromUtf16(feld.tipp));
     box->setValidator(pruefer);
@@ -111,7 +126,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
 
   cmdWeiter_ = new QPushButton(QStringLiteral("Weiter"), flaeche);
   cmdWeiter_->setObjectName(QStringLiteral("cmdWeiter"));
-  cmdWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75));
+  cmdWeiter_->setFont(Blattschrift());
   cmdWeiter_->setToolTip(QStringLiteral("drücken um zur nächsten Seite zu kommen"));
   cmdWeiter_->setGeometry(TwipsRechteck(4680, 6480, 1332, 372));
   connect(cmdWeiter_, &QPushButton::clicked, this, &Form2::cmdWeiter_Click);
@@ -121,6 +136,7 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
 
   for (int i = 1; i < kProjekttexte; ++i) setTabOrder(txtPersDat_[i], txtPersDat_[i + 1]);
   setTabOrder(txtPersDat_[kProjekttexte], cmdWeiter_);
+  Tastaturregeln(*this);
 }
 
 QLineEdit* Form2::txtPersDat(int i) const {
@@ -168,7 +184,44 @@ bool Form2::ladeProjekt(const QString& dateiname) {
   return true;
 }
 
+void Form2::zuletztLaden(const QString& datei) {
+  QString text;
+  if (ProjektLadenZuletzt(this, dialoge_, datei, projekt_, text)) {
+    geladen(text);
+  } else {
+    zuletztGeoeffnetZeigen();
+  }
+}
+
+void Form2::zuletztGeoeffnetZeigen() {
+  // The entries may be rebuilt from one of their own handlers; they go once it has returned.
+  for (QAction* alt : mnuZuletzt_->actions()) {
+    mnuZuletzt_->removeAction(alt);
+    alt->deleteLater();
+  }
+  const QStringList dateien = ZuletztGeoeffnet();
+  for (qsizetype i = 0; i < dateien.size(); ++i) {
+    const QString& datei = dateien.at(i);
+    QString name = QFileInfo(datei).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* eintrag = mnuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+    eintrag->setObjectName(QStringLiteral("mnuItemZuletzt%1").arg(i + 1));
+    eintrag->setToolTip(QDir::toNativeSeparators(datei));
+    connect(eintrag, &QAction::triggered, this, [this, datei] { zuletztLaden(datei); });
+  }
+  mnuZuletzt_->addSeparator();
+  QAction* leeren =
+      Menueeintrag(mnuZuletzt_, "mnuItemZuletztLeeren", QStringLiteral("Liste &leeren"));
+  connect(leeren, &QAction::triggered, this, [this] {
+    LeereZuletztGeoeffnet();
+    zuletztGeoeffnetZeigen();
+  });
+  // Spent together with "&Laden".
+  mnuZuletzt_->menuAction()->setEnabled(mnuItemOpen_->isEnabled() && !dateien.isEmpty());
+}
+
 void Form2::geladen(const QString& text) {
   mnuItemOpen_->setEnabled(false);
+  mnuZuletzt_->menuAction()->setEnabled(false);
   emit projektGeladen(text);
 }

@@ -11,6 +11,7 @@
 class Dialoge;
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QShowEvent;
 
@@ -50,6 +51,9 @@ class Form2 : public QMainWindow {
  private:
   void cmdWeiter_Click();
   void mnuItemOpen_Click();
+  // Fills "&Zuletzt geöffnet" from the list kept between runs.
+  void zuletztGeoeffnetZeigen();
+  void zuletztLaden(const QString& datei);
   // After a completed load: "&Laden" is spent and the viewer is asked for.
   void geladen(const QString& text);
 
@@ -58,5 +62,6 @@ class Form2 : public QMainWindow {
   std::array<QLineEdit*, kProjekttexte + 1> txtPersDat_{};
   QPushButton* cmdWeiter_ = nullptr;
   QAction* mnuItemOpen_ = nullptr;
+  QMenu* mnuZuletzt_ = nullptr;
   QAction* mnuItemExit_ = nullptr;
 };

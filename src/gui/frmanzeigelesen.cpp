@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   LeseText4751_->setObjectName(QStringLiteral("LeseText4751"));
   LeseText4751_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   LeseText4751_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  LeseText4751_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The text is longer than its box; its end must be reachable without knowing Ctrl+End.
+  LeseText4751_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Tab leaves the box for "Weiter" instead of typing a tab.
   LeseText4751_->setTabChangesFocus(true);
   LeseText4751_->setPlainText(leseText());
@@ -101,4 +103,5 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   cdmWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   cdmWeiter_->setGeometry(TwipsRechteck(5880, 6300, 1335, 405));
   connect(cdmWeiter_, &QPushButton::clicked, this, &frmAnzeigeLesen::weiterGewuenscht);
+  Tastaturregeln(*this);
 }

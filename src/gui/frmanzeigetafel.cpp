@@ -13,6 +13,7 @@
 #include "gui/befehle.h"
 #include "gui/malziel.h"
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 #include "kern/bericht/berichtsrumpf.h"
 
 namespace {
@@ -125,6 +126,7 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
 
   anordnen();
+  Tastaturregeln(*this);
 }
 
 // A blank white page of the design size for the screen's pixel ratio; the report is drawn into

@@ -7,6 +7,7 @@
 
 #include "gui/befehle.h"
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 
 frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char dezimal,
                                QWidget* eltern)
@@ -48,6 +49,7 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
   connect(mnuItemPdf_, &QAction::triggered, this,
           [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeText::beendenGewuenscht);
+  Tastaturregeln(*this);
 }
 
 void frmAnzeigeText::zeigeText(const QString& text) {

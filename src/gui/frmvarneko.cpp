@@ -20,6 +20,7 @@
 
 #include "gui/dialoge.h"
 #include "gui/oberflaeche.h"
+#include "gui/tastatur.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/rechnung/ergebnisweg.h"
 
@@ -122,6 +123,7 @@ frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWid
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   baueOberflaeche();
   Form_Load();
+  Tastaturregeln(*this);
 }
 
 void frmVarneko::baueOberflaeche() {
@@ -256,7 +258,6 @@ void frmVarneko::baueOberflaeche() {
   cmdNaechst_->setObjectName(QStringLiteral("cmdNaechst"));
   for (QPushButton* knopf : {cmdRechnen_, cmdNaechst_}) {
     knopf->setFont(knopfschrift);
-    knopf->setAutoDefault(false);
     knopf->setMinimumWidth(96);
     // Swapping the two must not move the rows around them.
     QSizePolicy politik = knopf->sizePolicy();

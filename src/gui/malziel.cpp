@@ -46,6 +46,8 @@ void Malziel::spalte(int n) {
   const qsizetype blanks = std::max(n - 1, 0);
   if (zeile_.size() < blanks) zeile_ = zeile_.leftJustified(blanks, QLatin1Char(' '));
   zeileBegonnen_ = true;
+  spaltenX_ = ziel;
+  spaltenBlanks_ = blanks;
 }
 
 // Only a line that holds text needs room; empty lines at the foot of a page are not carried over.
@@ -59,17 +61,70 @@ void Malziel::seiteWennVoll() {
   ++seite_;
 }
 
+void Malziel::male(const QPointF& links, const QString& stueck) {
+  if (!maler_.isActive()) return;
+  maler_.drawText(links + QPointF(0, QFontMetricsF(schrift_, &geraet_).ascent()), stueck);
+}
+
+void Malziel::schreibe(const QString& stueck) {
+  male(QPointF(x_, y_), stueck);
+  x_ += QFontMetricsF(schrift_, &geraet_).horizontalAdvance(stueck);
+  zeile_ += stueck;
+  zeileBegonnen_ = true;
+}
+
+qsizetype Malziel::passendeLaenge(const QString& text) const {
+  const QFontMetricsF metrik(schrift_, &geraet_);
+  const double platz = geraet_.width() - x_;
+  if (metrik.horizontalAdvance(text) <= platz) return text.size();
+  // The longest start of the text that fits; widths grow with the length.
+  qsizetype unten = 0;
+  qsizetype oben = text.size();
+  while (unten < oben) {
+    const qsizetype mitte = (unten + oben + 1) / 2;
+    if (metrik.horizontalAdvance(text.left(mitte)) <= platz) {
+      unten = mitte;
+    } else {
+      oben = mitte - 1;
+    }
+  }
+  if (unten == text.size() || text.at(unten) == QLatin1Char(' ')) return unten;
+  // Within the word that does not fit: the line ends after the word before it, if there is one.
+  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), unten - 1);
+  return blank > 0 ? blank : unten;
+}
+
 void Malziel::text(std::string_view utf8) {
   beginne();
   seiteWennVoll();
-  const QString inhalt = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  if (maler_.isActive()) {
-    const QFontMetricsF metrik(schrift_, &geraet_);
-    maler_.drawText(QPointF(x_, y_ + metrik.ascent()), inhalt);
+  QString rest = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  while (umbrechen_) {
+    qsizetype laenge = passendeLaenge(rest);
+    if (laenge == rest.size()) break;
+    // Nothing fits at the very start of a continued line: the column lies beyond the edge, so
+    // the text goes on from the left edge, and a character wider than the page still comes once.
+    if (laenge == 0 && x_ <= spaltenX_ && x_ > 0) {
+      spaltenX_ = 0;
+      spaltenBlanks_ = 0;
+    } else if (laenge == 0 && x_ == 0) {
+      laenge = 1;
+    }
+    schreibe(rest.left(laenge));
+    qsizetype weiter = laenge;
+    while (weiter < rest.size() && rest.at(weiter) == QLatin1Char(' ')) ++weiter;
+    rest = rest.mid(weiter);
+    // Blanks past the edge would show nothing.
+    if (rest.isEmpty()) return;
+    const double spaltenX = spaltenX_;
+    const qsizetype spaltenBlanks = spaltenBlanks_;
+    zeilenende();
+    seiteWennVoll();
+    x_ = spaltenX;
+    spaltenX_ = spaltenX;
+    spaltenBlanks_ = spaltenBlanks;
+    zeile_ = QString(spaltenBlanks, QLatin1Char(' '));
   }
-  x_ += QFontMetricsF(schrift_, &geraet_).horizontalAdvance(inhalt);
-  zeile_ += inhalt;
-  zeileBegonnen_ = true;
+  schreibe(rest);
 }
 
 void Malziel::zeilenende() {
@@ -79,6 +134,8 @@ void Malziel::zeilenende() {
   zeileBegonnen_ = false;
   x_ = 0;
   y_ += zeilenhoehe();
+  spaltenX_ = 0;
+  spaltenBlanks_ = 0;
 }
 
 void Malziel::setzeSchrift(const QFont& schrift) {
@@ -103,6 +160,8 @@ bool Malziel::beende() {
   x_ = 0;
   y_ = 0;
   seite_ = 1;
+  spaltenX_ = 0;
+  spaltenBlanks_ = 0;
   return gelungen;
 }
 

@@ -2,6 +2,8 @@
 // printer's paper. A column is the average character width of the current font, so the same sink
 // serves a proportional header and the fixed-pitch body. On paper, a line that would reach past
 // the bottom of the page starts a new page; an image has one page and cuts off what is below it.
+// Asked to, the sink keeps every character inside the device's width: a text that would pass the
+// right edge continues on the next line at the column it was written to.
 #pragma once
 
 #include <QColor>
@@ -32,6 +34,10 @@ class Malziel : public Berichtsziel {
   void setzeSchrift(const QFont& schrift);
   const QFont& schrift() const { return schrift_; }
   void setzeFarbe(const QColor& farbe);
+  // Whether texts that would pass the right edge continue on the next line; off at first. A text
+  // breaks after its last word that fits, or within a word that alone is too wide; the blanks at
+  // the break are left out.
+  void setzeUmbruch(bool umbrechen) { umbrechen_ = umbrechen; }
 
   // Ends the drawing on the device; on a printer this sends the document. The next output begins
   // a new drawing at the top-left corner. False when the device refused the drawing or could not
@@ -54,10 +60,18 @@ class Malziel : public Berichtsziel {
   // any output.
   QStringList zeilen() const;
 
+ protected:
+  // Draws one piece of a line with its left edge at `links` on the top of the current line.
+  virtual void male(const QPointF& links, const QString& stueck);
+
  private:
   void beginne();
   void seiteWennVoll();
   double spaltenLinks(int n) const;
+  // How many characters of `text` fit between the current position and the right edge, and
+  // where the piece that fits ends best.
+  qsizetype passendeLaenge(const QString& text) const;
+  void schreibe(const QString& stueck);
 
   QPaintDevice& geraet_;
   QPainter maler_;
@@ -70,4 +84,8 @@ class Malziel : public Berichtsziel {
   QStringList fertigeZeilen_;
   QString zeile_;
   bool zeileBegonnen_ = false;
+  bool umbrechen_ = false;
+  // Where the last column move of the line went, which a continued text goes back to.
+  double spaltenX_ = 0;
+  qsizetype spaltenBlanks_ = 0;
 };

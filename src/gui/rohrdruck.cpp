@@ -73,6 +73,8 @@ void Seitenkopf(Malziel& ziel, const PersDat& p) {
 }  // namespace
 
 void Druckbericht(Malziel& ziel, const Projekt& projekt) {
+  // The project texts have no length of their own; on paper every character of them stays.
+  ziel.setzeUmbruch(true);
   Seitenkopf(ziel, projekt.persDat);
   ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10));
   Berichtsoptionen optionen{true, 'd', {}};

@@ -1,7 +1,9 @@
 // The file and print commands: the PDF file written without a screen, printing, PDF export,
 // saving and loading with their dialogs answered by the test, their messages on failure, the one
 // guard that turns anything thrown into a message, and the result page's menu entries that run
-// them. No command may change the project or the page it was started from.
+// them. No command may change the project or the page it was started from. Where the dialogs
+// open, the names they suggest and the list of files opened last come from the settings kept
+// between runs, which start empty for every case here.
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -11,10 +13,12 @@
 #include <stdexcept>
 
 #include "gui/befehle.h"
+#include "gui/einstellungen.h"
 #include "gui/frmanzeigetafel.h"
 #include "gui/pdfbericht.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
+#include "support/einstellungen.h"
 #include "support/pdfdatei.h"
 
 namespace {
@@ -27,7 +31,7 @@ class WerfendeDialoge : public DialogeAttrappe {
   QString speichernUnter(QWidget*, const QString&, const QString&, const QString&) override {
     throw std::runtime_error("Dateidialog");
   }
-  QString oeffnen(QWidget*, const QString&, const QString&) override {
+  QString oeffnen(QWidget*, const QString&, const QString&, const QString&) override {
     throw std::runtime_error("Dateidialog");
   }
   Druckwahl drucker(QWidget*, QPrinter&) override { throw std::runtime_error("Druckdialog"); }
@@ -50,6 +54,7 @@ class TestBefehle : public QObject {
  private:
   QTemporaryDir* ordner_ = nullptr;
   DialogeAttrappe* dialoge_ = nullptr;
+  FrischeEinstellungen* einstellungen_ = nullptr;
   const Projekt projekt_ = BeispielProjekt();
 
   QString pfad(const QString& name) const { return ordner_->filePath(name); }
@@ -82,8 +87,10 @@ class TestBefehle : public QObject {
     ordner_ = new QTemporaryDir;
     QVERIFY(ordner_->isValid());
     dialoge_ = new DialogeAttrappe;
+    einstellungen_ = new FrischeEinstellungen;
   }
   void cleanup() {
+    delete einstellungen_;
     delete dialoge_;
     delete ordner_;
   }
@@ -236,7 +243,8 @@ class TestBefehle : public QObject {
     dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.TXT"))};
     QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
     QCOMPARE(dialoge_->dateiTitel.last(), QStringLiteral("Varneko Datei öffnen"));
-    QCOMPARE(dialoge_->dateiFilter.last(), QStringLiteral("Text(*.TXT);;Dateien(*.Dat)"));
+    QCOMPARE(dialoge_->dateiFilter.last(),
+             QStringLiteral("Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)"));
     QVERIFY(geladen.persDat == projekt_.persDat);
     QCOMPARE(geladen.daten.KatalogGefaess, projekt_.daten.KatalogGefaess);
     QVERIFY(text.endsWith(QStringLiteral("\r\nTrue\r\n")));
@@ -297,6 +305,156 @@ class TestBefehle : public QObject {
     QVERIFY(projekt == projekt_);
     QCOMPARE(text, QStringLiteral("vorher"));
     QCOMPARE(dateien(), QStringList{});
+  }
+
+  // The save dialog suggests "<project number> <client>.TXT"; a name given without an extension
+  // is saved with ".TXT", so that "Laden" lists it.
+  void speichernMitEndung_data() {
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("no extension") << "Projekt Müller"
+                                  << "Projekt Müller.TXT";
+    QTest::newRow("abbreviation is no extension") << "Hauptstr. 5"
+                                                  << "Hauptstr. 5.TXT";
+    QTest::newRow(".Dat kept") << "Projekt.Dat"
+                               << "Projekt.Dat";
+    QTest::newRow(".txt kept") << "projekt.txt"
+                               << "projekt.txt";
+  }
+  void speichernMitEndung() {
+    QFETCH(QString, antwort);
+    QFETCH(QString, datei);
+    dialoge_->antworten = QStringList{pfad(antwort)};
+    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QCOMPARE(dialoge_->dateiStart, QStringList{"00042 Schulz.TXT"});
+    pruefeMeldung(QString());
+    QCOMPARE(dateien(), QStringList{datei});
+    QCOMPARE(ZuletztGeoeffnet(), QStringList{pfad(datei)});
+  }
+
+  // Every dialog opens in the folder of the file saved or loaded last, the save dialogs on the
+  // project's name; a folder that has gone meanwhile is not offered.
+  void letzterOrdner() {
+    QDir wurzel(ordner_->path());
+    for (const char* name : {"a", "b", "c"}) QVERIFY(wurzel.mkdir(QLatin1String(name)));
+    dialoge_->antworten =
+        QStringList{pfad(QStringLiteral("a/projekt.TXT")), pfad(QStringLiteral("a/projekt.TXT")),
+                    pfad(QStringLiteral("b/bericht.pdf"))};
+    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    Projekt geladen;
+    QString text;
+    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(BerichtAlsPdf(nullptr, *dialoge_, projekt_, ','));
+    QCOMPARE(dialoge_->dateiStart, (QStringList{"00042 Schulz.TXT", pfad(QStringLiteral("a")),
+                                                pfad(QStringLiteral("a/00042 Schulz.pdf"))}));
+
+    // The PDF's folder is the last one now.
+    dialoge_->dateiStart.clear();
+    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QCOMPARE(dialoge_->dateiStart, QStringList{pfad(QStringLiteral("b/00042 Schulz.TXT"))});
+
+    QVERIFY(QDir(pfad(QStringLiteral("b"))).removeRecursively());
+    dialoge_->dateiStart.clear();
+    QVERIFY(!ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QCOMPARE(dialoge_->dateiStart, QStringList{QString()});
+    pruefeMeldung(QString());
+  }
+
+  // The list holds the project files loaded or saved, newest first, each once, five at most; a
+  // failed load and a PDF leave it alone.
+  void zuletztGeoeffnet() {
+    QStringList namen;
+    for (int i = 1; i <= 6; ++i) {
+      namen.append(pfad(QStringLiteral("p%1.TXT").arg(i)));
+      dialoge_->antworten = QStringList{namen.last()};
+      QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    }
+    Projekt geladen;
+    QString text;
+    dialoge_->antworten = QStringList{namen.at(2), pfad(QStringLiteral("fehlt.TXT")),
+                                      pfad(QStringLiteral("bericht.pdf"))};
+    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(!ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(BerichtAlsPdf(nullptr, *dialoge_, projekt_, ','));
+    QCOMPARE(ZuletztGeoeffnet(),
+             (QStringList{namen.at(2), namen.at(5), namen.at(4), namen.at(3), namen.at(1)}));
+  }
+
+  // An entry of the list whose file has gone is taken off with a message; one that is there
+  // loads.
+  void zuletztGeoeffnetLaden() {
+    const QString da = pfad(QStringLiteral("da.TXT"));
+    const QString weg = pfad(QStringLiteral("weg.TXT"));
+    for (const QString& datei : {weg, da}) {
+      dialoge_->antworten = QStringList{datei};
+      QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    }
+    QVERIFY(QFile::remove(weg));
+
+    Projekt geladen;
+    QString text;
+    QVERIFY(!ProjektLadenZuletzt(nullptr, *dialoge_, weg, geladen, text));
+    pruefeMeldung(QStringLiteral("Die Datei „") + QDir::toNativeSeparators(weg) +
+                  "“ gibt es nicht mehr.\nSie wurde aus der Liste der zuletzt geöffneten Dateien "
+                  "genommen.");
+    QVERIFY(geladen == Projekt{});
+    QCOMPARE(ZuletztGeoeffnet(), QStringList{da});
+
+    QVERIFY(ProjektLadenZuletzt(nullptr, *dialoge_, da, geladen, text));
+    QVERIFY(geladen.persDat == projekt_.persDat);
+    QCOMPARE(ZuletztGeoeffnet(), QStringList{da});
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+  }
+
+  // What a damaged or hand-edited settings file holds is read as far as it makes sense, and a
+  // settings file that cannot be read or written stops no command.
+  void beschaedigteEinstellungen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QStringList>("liste");  // "%1" the test's folder
+    QTest::newRow("garbage") << QByteArray("\x00\xff[[[=\n\x01=\x02\n[Dateien\nOrdner")
+                             << QStringList{};
+    QTest::newRow("wrong types") << QByteArray(
+                                        "[Dateien]\nOrdner=@Variant(\\0\\0\\0\\x7f\\0)\n"
+                                        "ZuletztGeoeffnet=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                                 << QStringList{};
+    QTest::newRow("relative, doubled and too many")
+        << QByteArray(
+               "[Dateien]\nOrdner=relativ\nZuletztGeoeffnet=a.TXT, %1/1.TXT, %1/1.TXT, "
+               "%1/2.TXT, , %1/3.TXT, %1/4.TXT, %1/5.TXT, %1/6.TXT\n")
+        << QStringList{"%1/1.TXT", "%1/2.TXT", "%1/3.TXT", "%1/4.TXT", "%1/5.TXT"};
+  }
+  void beschaedigteEinstellungen() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QStringList, liste);
+    const QString datei = FrischeEinstellungen::datei();
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    SchreibeDatei(datei, inhalt.replace("%1", ordner_->path().toUtf8()));
+    QCOMPARE(ZuletztGeoeffnet(), liste.replaceInStrings(QStringLiteral("%1"), ordner_->path()));
+    QCOMPARE(LetzterOrdner(), QString());
+
+    dialoge_->antworten =
+        QStringList{pfad(QStringLiteral("projekt.TXT")), pfad(QStringLiteral("projekt.TXT"))};
+    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    Projekt geladen;
+    QString text;
+    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    pruefeMeldung(QString());
+  }
+
+  // A folder where the settings file should be: nothing can be read from it or written to it,
+  // whoever runs the program.
+  void einstellungenNichtSchreibbar() {
+    QVERIFY(QDir().mkpath(FrischeEinstellungen::datei()));
+    dialoge_->antworten =
+        QStringList{pfad(QStringLiteral("projekt.TXT")), pfad(QStringLiteral("projekt.TXT"))};
+    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    Projekt geladen;
+    QString text;
+    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    pruefeMeldung(QString());
+    QCOMPARE(dateien(), QStringList{"projekt.TXT"});
+    QCOMPARE(ZuletztGeoeffnet(), QStringList{});
+    QVERIFY(QFileInfo(FrischeEinstellungen::datei()).isDir());
   }
 
   // Without a screen a failure is one line: what did not happen, the file and the reason.

@@ -1,17 +1,26 @@
 // The project sheet: the check of the identifying fields, the copy into the project data, the
-// input limits and the characters a project file can hold.
+// input limits and the characters a project file can hold, the fonts, and the list of the project
+// files opened last in its menu.
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QValidator>
 #include <QtTest>
 
+#include "gui/befehle.h"
+#include "gui/einstellungen.h"
 #include "gui/form2.h"
+#include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
+#include "support/einstellungen.h"
 
 namespace {
 
@@ -58,6 +67,9 @@ class Form2Test : public QObject {
   void zeilenumbruchNichtEinfuegbar();
   void tabReihenfolge();
   void menue();
+  void schriftfamilie();
+  void zuletztGeoeffnet();
+  void zuletztGeoeffnetLeeren();
 };
 
 void Form2Test::weiter_data() {
@@ -282,6 +294,89 @@ void Form2Test::menue() {
   QCOMPARE(beenden->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
   beenden->trigger();
   QCOMPARE(b.beenden.count(), 1);
+}
+
+// Boxes and labels in one family, the sheet's MS Sans Serif, whatever face stands in for it.
+void Form2Test::schriftfamilie() {
+  DialogeAttrappe dialoge;
+  Projekt projekt;
+  Form2 blatt(projekt, dialoge);
+  const QFont beschriftung = blatt.findChild<QLabel*>(QStringLiteral("lblBezeichnNr"))->font();
+  QCOMPARE(beschriftung.family(), QStringLiteral("MS Sans Serif"));
+  for (int i = 1; i <= kProjekttexte; ++i) {
+    const QFont box = blatt.txtPersDat(i)->font();
+    QCOMPARE(box.families(), beschriftung.families());
+    QCOMPARE(QFontInfo(box).family(), QFontInfo(beschriftung).family());
+  }
+}
+
+// "&Zuletzt geöffnet" lists the files of the settings, newest first, by name. A file that has
+// gone is taken off with a message when chosen; one that is there loads as "&Laden" does, after
+// which the list is spent with "&Laden".
+void Form2Test::zuletztGeoeffnet() {
+  FrischeEinstellungen einstellungen;
+  QTemporaryDir ordner;
+  const QString alt = ordner.filePath(QStringLiteral("alt.TXT"));
+  const QString weg = ordner.filePath(QStringLiteral("weg.TXT"));
+  const QString neu = ordner.filePath(QStringLiteral("Müller & Co.Dat"));
+  for (const QString& datei : {alt, weg, neu}) {
+    QVERIFY(!SpeichereProjektdatei(datei, BeispielProjekt(), ','));
+    MerkeProjektdatei(datei);
+  }
+  QVERIFY(QFile::remove(weg));
+
+  Blatt b;
+  auto* liste = b.form.findChild<QMenu*>(QStringLiteral("mnuZuletzt"));
+  QVERIFY(liste);
+  QCOMPARE(liste->title(), QStringLiteral("&Zuletzt geöffnet"));
+  QVERIFY(liste->menuAction()->isEnabled());
+  QStringList texte;
+  for (QAction* eintrag : liste->actions()) {
+    if (!eintrag->isSeparator()) texte.append(eintrag->text());
+  }
+  QCOMPARE(texte,
+           (QStringList{"&1 Müller && Co.Dat", "&2 weg.TXT", "&3 alt.TXT", "Liste &leeren"}));
+  QCOMPARE(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3"))->toolTip(),
+           QDir::toNativeSeparators(alt));
+
+  b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt2"))->trigger();
+  // The entries before are gone once control is back in the event loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(b.dialoge.meldungen.size(), 1);
+  QCOMPARE(b.dialoge.meldungen.at(0).text,
+           QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(QDir::toNativeSeparators(weg)));
+  QCOMPARE(ZuletztGeoeffnet(), (QStringList{neu, alt}));
+  QVERIFY(b.projekt.persDat.at(1).empty());
+  QCOMPARE(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt2"))->text(),
+           QStringLiteral("&2 alt.TXT"));
+  QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3")));
+
+  QSignalSpy geladen(&b.form, &Form2::projektGeladen);
+  b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt2"))->trigger();
+  QCOMPARE(geladen.count(), 1);
+  QCOMPARE(b.dialoge.meldungen.size(), 1);
+  QVERIFY(b.projekt.persDat == BeispielTexte());
+  QCOMPARE(ZuletztGeoeffnet(), (QStringList{alt, neu}));
+  QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemOpen"))->isEnabled());
+  QVERIFY(!liste->menuAction()->isEnabled());
+}
+
+void Form2Test::zuletztGeoeffnetLeeren() {
+  FrischeEinstellungen einstellungen;
+  {
+    Blatt leer;
+    QVERIFY(!leer.form.findChild<QMenu*>(QStringLiteral("mnuZuletzt"))->menuAction()->isEnabled());
+  }
+  MerkeProjektdatei(QDir::temp().filePath(QStringLiteral("projekt.TXT")));
+  Blatt b;
+  auto* liste = b.form.findChild<QMenu*>(QStringLiteral("mnuZuletzt"));
+  QVERIFY(liste->menuAction()->isEnabled());
+  b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletztLeeren"))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(ZuletztGeoeffnet(), QStringList{});
+  QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1")));
+  QVERIFY(!liste->menuAction()->isEnabled());
+  QVERIFY(b.dialoge.meldungen.isEmpty());
 }
 
 QTEST_MAIN(Form2Test)

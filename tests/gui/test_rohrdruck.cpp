@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "gui/malziel.h"
@@ -67,6 +68,34 @@ class Aufzeichnung : public Malziel {
     return liste.last();
   }
   bool offen_ = false;
+};
+
+// Every piece of text the sink draws, where, and in which font.
+struct Stueck {
+  double x;
+  double y;
+  QString text;
+  QFont schrift;
+  const QPaintDevice* geraet;
+
+  double rechts() const { return x + QFontMetricsF(schrift, geraet).horizontalAdvance(text); }
+};
+
+class Stuecke : public Malziel {
+ public:
+  Stuecke(QPaintDevice& geraet, const QFont& schrift, char dezimal)
+      : Malziel(geraet, schrift, dezimal), geraet_(geraet) {}
+
+  QList<Stueck> liste;
+
+ protected:
+  void male(const QPointF& links, const QString& stueck) override {
+    if (!stueck.isEmpty()) liste.append({links.x(), links.y(), stueck, schrift(), &geraet_});
+    Malziel::male(links, stueck);
+  }
+
+ private:
+  const QPaintDevice& geraet_;
 };
 
 QImage A4Bild() {
@@ -373,6 +402,91 @@ class TestRohrdruck : public QObject {
       QVERIFY(ziel.beende());
     }
     QCOMPARE(Seitenzahl(datei), 1);
+  }
+
+  // Every project text at its longest: the sheet's limits for number and engineer in the widest
+  // letter, long texts in the other fields, a place name of one long word. Every piece drawn ends
+  // inside the paper, and in drawing order the pieces hold the whole header, character for
+  // character but for the blanks where a line breaks.
+  void kopfBleibtAufDemPapier() {
+    PersDat lang;
+    lang[1] = "WWWWW";
+    lang[2] = "WWWWWWWWW";
+    lang[3] = "Freitag, den 13. Dezember 2026";
+    lang[4] = "Wohnungseigentümergemeinschaft Sonnenhang Nord, vertreten durch die Verwalterin";
+    lang[5] = "Dr. Anna-Katharina Müller-Lüdenscheidt";
+    lang[6] = "Oberer Kirchbergweg 123a, Hinterhaus, drittes Obergeschoss links";
+    lang[7] = "87654 Hinterobermittelunterschwarzenbachtalsperrenwärterhausen";
+    lang[8] = "+49 (0) 8821 123456-789 oder mobil +49 (0) 170 1234567890";
+    lang[9] = "Industriestraße 17–19, Halle C, Zufahrt über Tor 4 an der Bahnlinie";
+    lang[10] = "82467 Garmisch-Partenkirchen, Ortsteil Burgrain an der Loisach";
+    lang[11] = "Bauleitung vor Ort: +49 (0) 8821 987654-321, nur werktags erreichbar";
+
+    QTemporaryDir ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    AufPdf(drucker, ordner.filePath(QStringLiteral("kopf.pdf")));
+    Stuecke ziel(drucker, QFont(), ',');
+    Druckbericht(ziel, {lang, BeispielAnlage()});
+    QVERIFY(ziel.beende());
+
+    QString gezeichnet;
+    for (const Stueck& stueck : ziel.liste) {
+      QVERIFY2(stueck.x >= 0 && stueck.rechts() <= drucker.width(), qPrintable(stueck.text));
+      gezeichnet += stueck.text;
+      if (stueck.text.startsWith(QLatin1Char('='))) break;
+    }
+    QString kopf = QStringLiteral("Ormeka/Pro die kleinen Dienstprogramme");
+    const char* labels[] = {
+        "", "Projekt Nr.: ", "bearbeitet von: ", "Datum: ", "für: ",    "", "in: ",
+        "", "Telefon: ",     "B.V.: ",           "",        "Telefon: "};
+    for (int i = 1; i <= kProjekttexte; ++i) {
+      kopf += QString::fromUtf8(labels[i]) + QString::fromStdString(lang[std::size_t(i)]);
+    }
+    kopf += QString(70, QLatin1Char('='));
+    gezeichnet.remove(QLatin1Char(' '));
+    QCOMPARE(gezeichnet, kopf.remove(QLatin1Char(' ')));
+    // The texts really were too long for one line each: the header took more lines than six.
+    QVERIFY(ziel.zeilen().indexOf(QRegularExpression(QStringLiteral("^ *=+$"))) > 5 + 6);
+  }
+
+  // A date that passes the right edge goes on below its column: each line from column 60 holds
+  // whole words, as many as fit, and together they hold "Datum: 13. Dezember 2026".
+  void datumAmRand() {
+    PersDat texte = kVoll;
+    texte[3] = "13. Dezember 2026";
+    QTemporaryDir ordner;
+    QPrinter drucker(QPrinter::HighResolution);
+    AufPdf(drucker, ordner.filePath(QStringLiteral("datum.pdf")));
+    Stuecke ziel(drucker, QFont(), ',');
+    Druckbericht(ziel, {texte, BeispielAnlage()});
+    QVERIFY(ziel.beende());
+
+    const QFontMetricsF arial(Arial(), &drucker);
+    const double spalte60 = 59 * Spaltenbreite(Arial(), drucker);
+    auto stueck = std::find_if(ziel.liste.cbegin(), ziel.liste.cend(), [](const Stueck& s) {
+      return s.text.startsWith(QStringLiteral("Datum: "));
+    });
+    QVERIFY(stueck != ziel.liste.cend());
+    QStringList zeilen;
+    double oben = stueck->y - arial.lineSpacing();
+    for (; stueck != ziel.liste.cend() && !stueck->text.startsWith(QStringLiteral("für: "));
+         ++stueck) {
+      QVERIFY(qAbs(stueck->x - spalte60) < 1e-6);
+      QCOMPARE(stueck->y, oben + arial.lineSpacing());
+      QVERIFY(stueck->rechts() <= drucker.width());
+      oben = stueck->y;
+      zeilen.append(stueck->text);
+    }
+    QVERIFY2(zeilen.size() > 1, qPrintable(zeilen.join(QLatin1Char('|'))));
+    QCOMPARE(zeilen.join(QLatin1Char(' ')), QStringLiteral("Datum: 13. Dezember 2026"));
+    // No line could have taken the next word as well.
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {
+      const QString mehr = zeilen.at(i) + QLatin1Char(' ') + zeilen.at(i + 1).section(' ', 0, 0);
+      QVERIFY2(spalte60 + arial.horizontalAdvance(mehr) > drucker.width(), qPrintable(mehr));
+    }
+    // The next project line starts below the date's last line.
+    QVERIFY(stueck != ziel.liste.cend());
+    QCOMPARE(stueck->y, oben + arial.lineSpacing());
   }
 
   // One print command, one document: Seite1Druck on a PDF printer leaves one file of one page

@@ -1,7 +1,10 @@
 // The title page and the read-me page on their own: the read-me text character for character,
-// the box that shows it, and the title picture at its size.
+// the box that shows it whole, the title picture at its size and the captions whole in their
+// labels.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "gui/form1.h"
@@ -21,7 +24,9 @@ class TitelseiteTest : public QObject {
   void leseText_data();
   void leseText();
   void leseTextImKasten();
+  void leseTextGanzErreichbar();
   void titelbild();
+  void beschriftungenGanz();
 };
 
 void TitelseiteTest::leseText_data() {
@@ -83,9 +88,24 @@ void TitelseiteTest::leseTextImKasten() {
   QCOMPARE(kasten->toPlainText(), erwartet);
   QCOMPARE(kasten->blockCount(), 23);
   QVERIFY(!kasten->isReadOnly());
-  QCOMPARE(kasten->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(kasten->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(kasten->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// The text does not fit its box: a scroll bar shows, and at its end the last line, "Und nun viel
+// Spass.", stands inside the box.
+void TitelseiteTest::leseTextGanzErreichbar() {
+  frmAnzeigeLesen seite;
+  seite.showMaximized();
+  QVERIFY(QTest::qWaitForWindowExposed(&seite));
+  auto* kasten = seite.findChild<QPlainTextEdit*>(QStringLiteral("LeseText4751"));
+  QTextCursor letzte(kasten->document()->findBlockByNumber(21));
+  QVERIFY(letzte.block().text().contains(QStringLiteral("Und nun viel Spass.")));
+  QTRY_VERIFY(kasten->verticalScrollBar()->isVisible());
+  QVERIFY(!kasten->viewport()->rect().contains(kasten->cursorRect(letzte)));
+
+  kasten->verticalScrollBar()->setValue(kasten->verticalScrollBar()->maximum());
+  QVERIFY(kasten->viewport()->rect().contains(kasten->cursorRect(letzte)));
 }
 
 void TitelseiteTest::titelbild() {
@@ -102,6 +122,28 @@ void TitelseiteTest::titelbild() {
   const QImage scharf = Titelbild(2.0);
   QCOMPARE(scharf.size(), QSize(1168, 812));
   QCOMPARE(scharf.deviceIndependentSize(), QSizeF(584, 406));
+}
+
+// Every caption of the title page stands in its label on one line, none wrapped below it; the
+// brand line "ormeka -" ends before its "p" begins.
+void TitelseiteTest::beschriftungenGanz() {
+  Form1 titel;
+  titel.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&titel));
+  for (QLabel* label : titel.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const QFontMetricsF metrik(label->font());
+    QVERIFY2(metrik.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    QVERIFY2(label->heightForWidth(label->width()) == label->heightForWidth(QWIDGETSIZE_MAX),
+             qPrintable(label->text()));
+  }
+  auto* ormeka = titel.findChild<QLabel*>(QStringLiteral("Label1"));
+  auto* p = titel.findChild<QLabel*>(QStringLiteral("Label6"));
+  QCOMPARE(ormeka->text(), QStringLiteral("ormeka -"));
+  const double pLinks =
+      p->x() + (p->width() - QFontMetricsF(p->font()).horizontalAdvance(p->text())) / 2;
+  QVERIFY(ormeka->geometry().right() < pLinks);
+  QCOMPARE(ormeka->y(), p->y());
 }
 
 QTEST_MAIN(TitelseiteTest)

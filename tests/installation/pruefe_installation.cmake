@@ -1,5 +1,6 @@
-# Checks that the installation made by installiere.cmake holds exactly the program and its desktop
-# files, each with what a desktop needs to find, show and start the program.
+# Checks that the installation made by installiere.cmake holds exactly the program, its desktop
+# files, each with what a desktop needs to find, show and start the program, and its manual page,
+# copyright file and changelog.
 #   cmake -DWURZEL=<folder> -DVERSION=<project version> -P <this file>
 set(prefix ${WURZEL}/usr)
 set(id de.varneko.Varneko)
@@ -13,7 +14,10 @@ set(erwartet
     share/icons/hicolor/128x128/apps/${id}.png
     share/icons/hicolor/256x256/apps/${id}.png
     share/icons/hicolor/48x48/apps/${id}.png
+    share/doc/varneko/changelog.gz
+    share/doc/varneko/copyright
     share/icons/hicolor/scalable/apps/${id}.svg
+    share/man/man1/varneko.1.gz
     share/metainfo/${id}.metainfo.xml)
 file(GLOB_RECURSE installiert LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
 list(SORT installiert)

@@ -1,5 +1,7 @@
-// The real dialogs of the program, closed by a timer: the save dialog asks before it replaces a
-// file, and on a German system Qt's own texts in it read German.
+// The real dialogs of the program, closed by a timer: the save dialog adds the extension of the
+// filter chosen and asks before it replaces a file, the dialogs open where they are told, and on a
+// German system Qt's own texts in them read German.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,20 +52,30 @@ class TestDialoge : public QObject {
  private slots:
   void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
-  // A project file is taken as typed; a PDF gets its extension before the dialog asks, so the
-  // question names the file that would really be replaced.
+  // A name typed without an extension gets the one of the filter entry chosen before the dialog
+  // asks, so the question names the file that would really be replaced.
   void ueberschreibenFragtZuerst_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("gewaehlt");  // the filter entry chosen; empty: the first
     QTest::addColumn<QString>("getippt");
-    QTest::addColumn<QString>("endung");
     QTest::addColumn<QString>("vorhanden");
-    QTest::newRow("Projektdatei") << "Projekt.TXT" << QString() << "Projekt.TXT";
-    QTest::newRow("PDF ohne Endung") << "Bericht"
-                                     << "pdf"
+    const QString projekt = QStringLiteral("Texte (*.TXT);;Daten(*.Dat)");
+    QTest::newRow("Projektdatei") << projekt << QString() << "Projekt.TXT"
+                                  << "Projekt.TXT";
+    QTest::newRow("Projektdatei ohne Endung") << projekt << QString() << "Projekt"
+                                              << "Projekt.TXT";
+    QTest::newRow("Daten gewählt") << projekt << "Daten(*.Dat)"
+                                   << "Projekt"
+                                   << "Projekt.Dat";
+    QTest::newRow("Abkürzung ist keine Endung") << projekt << QString() << "Hauptstr. 5"
+                                                << "Hauptstr. 5.TXT";
+    QTest::newRow("PDF ohne Endung") << "PDF (*.pdf)" << QString() << "Bericht"
                                      << "Bericht.pdf";
   }
   void ueberschreibenFragtZuerst() {
+    QFETCH(QString, filter);
+    QFETCH(QString, gewaehlt);
     QFETCH(QString, getippt);
-    QFETCH(QString, endung);
     QFETCH(QString, vorhanden);
     QTranslator deutsch;
     QVERIFY(LadeQtUebersetzung(deutsch, QLocale(QLocale::German, QLocale::Germany)));
@@ -80,6 +92,7 @@ class TestDialoge : public QObject {
     QString nein;
     // First the question is answered "No": the dialog stays open and is then cancelled.
     Sobald<QFileDialog>([&](QFileDialog* dialog) {
+      if (!gewaehlt.isEmpty()) dialog->selectNameFilter(gewaehlt);
       TippeName(dialog, eingabe);
       Sobald<QMessageBox>([&, dialog](QMessageBox* box) {
         frage = box->text();
@@ -89,21 +102,20 @@ class TestDialoge : public QObject {
       });
       static_cast<QDialog*>(dialog)->accept();
     });
-    QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"),
-                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"), endung),
+    QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"), filter),
              QString());
     QVERIFY2(frage.contains(vorhanden), qPrintable(frage));
     QVERIFY2(frage.contains(QLatin1String("existiert bereits")), qPrintable(frage));
     QCOMPARE(nein, QStringLiteral("&Nein"));
 
-    // Then "Yes": the name comes back as chosen.
+    // Then "Yes": the name comes back as the file it is.
     Sobald<QFileDialog>([&](QFileDialog* dialog) {
+      if (!gewaehlt.isEmpty()) dialog->selectNameFilter(gewaehlt);
       TippeName(dialog, eingabe);
       Sobald<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
       static_cast<QDialog*>(dialog)->accept();
     });
-    QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"),
-                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"), endung),
+    QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"), filter),
              name);
     QCoreApplication::removeTranslator(&deutsch);
   }
@@ -134,6 +146,37 @@ class TestDialoge : public QObject {
     if (geladen.isEmpty()) return;
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
     QCoreApplication::removeTranslator(&uebersetzung);
+  }
+
+  // The save dialog opens in the suggested file's folder with its name filled in; the open
+  // dialog in the folder it is given.
+  void oeffnetWoVorgeschlagen() {
+    QTemporaryDir ordner;
+    QtDialoge dialoge;
+    QString start;
+    QString name;
+    Sobald<QFileDialog>([&](QFileDialog* dialog) {
+      start = dialog->directory().absolutePath();
+      auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name = feld ? feld->text() : QString();
+      dialog->reject();
+    });
+    QCOMPARE(dialoge.speichernUnter(nullptr, QStringLiteral("Varneko Daten speichern"),
+                                    QStringLiteral("Texte (*.TXT);;Daten(*.Dat)"),
+                                    ordner.filePath(QStringLiteral("4711 Müller.TXT"))),
+             QString());
+    QCOMPARE(start, QDir(ordner.path()).absolutePath());
+    QCOMPARE(name, QStringLiteral("4711 Müller.TXT"));
+
+    start.clear();
+    Sobald<QFileDialog>([&](QFileDialog* dialog) {
+      start = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    QCOMPARE(dialoge.oeffnen(nullptr, QStringLiteral("Varneko Datei öffnen"),
+                             QStringLiteral("Text(*.TXT *.txt)"), ordner.path()),
+             QString());
+    QCOMPARE(start, QDir(ordner.path()).absolutePath());
   }
 
   void englischBleibtOhneUebersetzung() {

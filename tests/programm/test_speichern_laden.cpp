@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
@@ -25,6 +26,7 @@
 #include "kern/projekt/windows1252.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
+#include "support/einstellungen.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -196,7 +198,8 @@ class TestSpeichernLaden : public QObject {
     Eintrag(blatt, "mnuItemOpen")->trigger();
     QVERIFY(dialoge.meldungen.isEmpty());
     QCOMPARE(dialoge.dateiTitel, QStringList{"Varneko Datei öffnen"});
-    QCOMPARE(dialoge.dateiFilter, QStringList{"Text(*.TXT);;Dateien(*.Dat)"});
+    QCOMPARE(dialoge.dateiFilter,
+             QStringList{"Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)"});
     QVERIFY(b.textanzeige() && b.textanzeige()->isVisible());
     QVERIFY(!blatt->isVisible());
     QVERIFY(!Eintrag(blatt, "mnuItemOpen")->isEnabled());
@@ -324,6 +327,44 @@ class TestSpeichernLaden : public QObject {
     QVERIFY(!a.textanzeige());
     QVERIFY(Eintrag(blatt, "mnuItemOpen")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // A name typed without an extension is saved with ".TXT"; the next run's open dialog starts
+  // in that folder, and its project sheet lists the file under "&Zuletzt geöffnet", from where
+  // it loads. The settings between the runs are those on disk.
+  void zweiterLauf() {
+    FrischeEinstellungen einstellungen;
+    QTemporaryDir ordner;
+    DialogeAttrappe dialoge;
+    {
+      Anwendung a(dialoge);
+      frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
+      QVERIFY(tafel);
+      dialoge.antworten = QStringList{ordner.filePath(QStringLiteral("Projekt Müller"))};
+      Eintrag(tafel, "mnuItemSave")->trigger();
+      QCOMPARE(dialoge.dateiStart, QStringList{"4711 Müller.TXT"});
+      Eintrag(tafel, "mnuItemExit")->trigger();
+      QVERIFY(a.beendet());
+    }
+    Entsorgen();
+    const QString datei = ordner.filePath(QStringLiteral("Projekt Müller.TXT"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Projekt Müller.TXT"});
+    QVERIFY(Bytes(datei).startsWith("4711\r\nJ\xFCrgens\r\n"));
+    QSettings aufPlatte(FrischeEinstellungen::datei(), QSettings::IniFormat);
+    QCOMPARE(aufPlatte.value(QStringLiteral("Dateien/ZuletztGeoeffnet")).toStringList(),
+             QStringList{datei});
+
+    Anwendung b(dialoge);
+    b.zeigeProjektblatt();
+    Form2* blatt = b.projektblatt();
+    dialoge.dateiStart.clear();
+    Eintrag(blatt, "mnuItemOpen")->trigger();
+    QCOMPARE(dialoge.dateiStart, QStringList{QDir(ordner.path()).absolutePath()});
+    QCOMPARE(Eintrag(blatt, "mnuItemZuletzt1")->text(), QStringLiteral("&1 Projekt Müller.TXT"));
+    Eintrag(blatt, "mnuItemZuletzt1")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(b.textanzeige() && b.textanzeige()->isVisible());
+    QCOMPARE(b.projekt().persDat[4], std::string("Müller"));
   }
 
   void abgebrocheneDialogeAendernNichts() {

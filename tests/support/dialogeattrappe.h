@@ -27,14 +27,17 @@ class DialogeAttrappe : public Dialoge {
     meldungen.append({text, titel, symbol, grund});
   }
   QString speichernUnter(QWidget*, const QString& titel, const QString& filter,
-                         const QString& = QString()) override {
+                         const QString& vorschlag = QString()) override {
     dateiTitel.append(titel);
     dateiFilter.append(filter);
+    dateiStart.append(vorschlag);
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
   }
-  QString oeffnen(QWidget*, const QString& titel, const QString& filter) override {
+  QString oeffnen(QWidget*, const QString& titel, const QString& filter,
+                  const QString& ordner = QString()) override {
     dateiTitel.append(titel);
     dateiFilter.append(filter);
+    dateiStart.append(ordner);
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
   }
 
@@ -52,6 +55,7 @@ class DialogeAttrappe : public Dialoge {
   QStringList antworten;  // file names the next file dialogs return; empty: cancelled
   QStringList dateiTitel;
   QStringList dateiFilter;
+  QStringList dateiStart;  // where each file dialog opened: the suggested file, or the folder
   Druckwahl druckwahl = Druckwahl::Abgebrochen;  // the answer of the print dialog
   QString druckdatei;                            // where "Drucken" sends the output
   int druckdialoge = 0;

@@ -1,0 +1,26 @@
+// What the program keeps between runs, in the user's settings under the organisation and
+// application names the program sets: the folder of the last file saved or loaded, where the next
+// file dialog opens, and the project files opened or saved last. A settings file that is damaged
+// or cannot be written is never an error: what cannot be read counts as not known, and what cannot
+// be written is simply not kept.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// At most this many project files are kept in the list.
+constexpr int kZuletztGeoeffnetHoechstens = 5;
+
+// The folder of the last file saved or loaded, if it still exists; otherwise the empty text.
+QString LetzterOrdner();
+// The folder of `datei` becomes the last folder.
+void MerkeOrdner(const QString& datei);
+
+// The project files, newest first, each an absolute path, at most kZuletztGeoeffnetHoechstens.
+QStringList ZuletztGeoeffnet();
+// `datei` goes to the top of the list (and its folder becomes the last folder).
+void MerkeProjektdatei(const QString& datei);
+// Takes `datei` off the list.
+void VergissProjektdatei(const QString& datei);
+// Empties the list.
+void LeereZuletztGeoeffnet();

@@ -40,8 +40,9 @@ bool ZeigtFenstersymbole() {
 
 int main(int argc, char* argv[]) {
   // Help, version and the PDF of a project need no screen: they work without a display too.
-  if (OhneFenster(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (OhneFenster(argc, argv)) {
+    NurEigeneMeldungen();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication programm(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varneko"));

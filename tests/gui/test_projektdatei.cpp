@@ -5,10 +5,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gui/pdfbericht.h"
@@ -18,31 +15,14 @@
 #include "support/pdfdatei.h"
 
 #ifdef Q_OS_LINUX
-#include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "support/fifobesuch.h"
 #endif
 
 using Zeilen = std::vector<std::string>;
 
 namespace {
-
-#ifdef Q_OS_LINUX
-// Opens the FIFO for writing and closes it again as soon as a reader waits in its open, so that a
-// reader that waited does not wait for ever; stops once `fertig` is set or after a few seconds.
-void Schreiberbesuch(const QByteArray& fifo, const std::atomic<bool>& fertig) {
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!fertig && std::chrono::steady_clock::now() < ende) {
-    const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) {
-      ::close(fd);
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-#endif
 
 QByteArray Inhalt(const QString& datei) {
   QFile f(datei);
@@ -146,12 +126,12 @@ class TestProjektdatei : public QObject {
     if (art == QLatin1String("ordner"))
       QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Projekt.TXT")));
 
-    std::atomic<bool> fertig = false;
-    std::thread besuch(Schreiberbesuch, QFile::encodeName(name), std::cref(fertig));
     Zeilen zeilen = {"vorher"};
-    const Dateifehler fehler = ProjektdateiLesen(name, zeilen);
-    fertig = true;
-    besuch.join();
+    Dateifehler fehler;
+    {
+      const Fifobesuch besuch(QFile::encodeName(name));
+      fehler = ProjektdateiLesen(name, zeilen);
+    }
     QCOMPARE(fehler.grund, grund);
     QCOMPARE(zeilen, Zeilen{"vorher"});
 #endif

@@ -136,51 +136,53 @@ const std::string kOhneZeichen = " enthält ein Byte, das in Windows-1252 für k
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FremdeBytes,
-    ::testing::Values(Fremdfall{"Utf8MitMarke",
-                                "\xEF\xBB\xBF"
-                                "4711\r\nJ\xC3\xBCrgens\r\n",
-                                "Die Datei ist in UTF-8 mit Byte-Reihenfolge-Marke" + kKodierung},
-                      Fremdfall{"Utf16LeMitMarke",
-                                "\xFF\xFE"
-                                "4\0"
-                                "7\0\r\0\n\0"s,
-                                "Die Datei ist in UTF-16 (Little Endian)" + kKodierung},
-                      Fremdfall{"Utf16BeMitMarke",
-                                "\xFE\xFF\0"
-                                "4\0"
-                                "7\0\r\0\n"s,
-                                "Die Datei ist in UTF-16 (Big Endian)" + kKodierung},
-                      Fremdfall{"Utf16LeOhneMarke",
-                                "4\0"
-                                "7\0\r\0\n\0"
-                                "M\0"s,
-                                "Die Datei ist in UTF-16" + kKodierung},
-                      Fremdfall{"Utf16BeOhneMarke",
-                                "\0"
-                                "4\0"
-                                "7\0\r\0\n\0M"s,
-                                "Die Datei ist in UTF-16" + kKodierung},
-                      Fremdfall{"Utf16LfOhneMarke",
-                                "4\0"
-                                "7\0\n\0"
-                                "M\0"s,
-                                "Die Datei ist in UTF-16" + kKodierung},
-                      // The whole file one line, were CR alone taken for no line end.
-                      Fremdfall{"NurCr", "4711\rMeier\r13.12.2026\r", "Zeile 1" + kCrAllein},
-                      Fremdfall{"CrInZeileDrei", "a\r\nb\r\nc\rd\r\n", "Zeile 3" + kCrAllein},
-                      Fremdfall{"CrAmEnde", "a\r\nb\r", "Zeile 2" + kCrAllein},
-                      // Ł is C5 81 in UTF-8.
-                      Fremdfall{
-                          "Utf8MitBytesOhneZeichen",
-                          "4711\r\n\xC5\x81\xC3\xB3"
-                          "d\xC5\xBA\r\n",
-                          "Zeile 2" + kOhneZeichen +
-                              "; die Datei ist wohl in UTF-8 geschrieben, eine Projektdatei in "
-                              "Windows-1252."},
-                      Fremdfall{"Windows1252MitByteOhneZeichen",
-                                "M\xFC"
-                                "ller\r\nauch\x9D gut\r\n",
-                                "Zeile 2" + kOhneZeichen + "."}),
+    ::testing::Values(
+        Fremdfall{"Utf8MitMarke",
+                  "\xEF\xBB\xBF"
+                  "4711\r\nJ\xC3\xBCrgens\r\n",
+                  "Die Datei ist in UTF-8 mit Byte-Reihenfolge-Marke" + kKodierung},
+        Fremdfall{"Utf16LeMitMarke",
+                  "\xFF\xFE"
+                  "4\0"
+                  "7\0\r\0\n\0"s,
+                  "Die Datei ist in UTF-16 (Little Endian)" + kKodierung},
+        Fremdfall{"Utf16BeMitMarke",
+                  "\xFE\xFF\0"
+                  "4\0"
+                  "7\0\r\0\n"s,
+                  "Die Datei ist in UTF-16 (Big Endian)" + kKodierung},
+        Fremdfall{"Utf16LeOhneMarke",
+                  "4\0"
+                  "7\0\r\0\n\0"
+                  "M\0"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        Fremdfall{"Utf16BeOhneMarke",
+                  "\0"
+                  "4\0"
+                  "7\0\r\0\n\0M"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        Fremdfall{"Utf16LfOhneMarke",
+                  "4\0"
+                  "7\0\n\0"
+                  "M\0"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        // A zero byte after a CR alone does not make a file UTF-16.
+        Fremdfall{"CrNullOhneUtf16", "4711\r\nMeier\r\0x\r\n"s, "Zeile 2" + kCrAllein},
+        // The whole file one line, were CR alone taken for no line end.
+        Fremdfall{"NurCr", "4711\rMeier\r13.12.2026\r", "Zeile 1" + kCrAllein},
+        Fremdfall{"CrInZeileDrei", "a\r\nb\r\nc\rd\r\n", "Zeile 3" + kCrAllein},
+        Fremdfall{"CrAmEnde", "a\r\nb\r", "Zeile 2" + kCrAllein},
+        // Ł is C5 81 in UTF-8.
+        Fremdfall{"Utf8MitBytesOhneZeichen",
+                  "4711\r\n\xC5\x81\xC3\xB3"
+                  "d\xC5\xBA\r\n",
+                  "Zeile 2" + kOhneZeichen +
+                      "; die Datei ist wohl in UTF-8 geschrieben, eine Projektdatei in "
+                      "Windows-1252."},
+        Fremdfall{"Windows1252MitByteOhneZeichen",
+                  "M\xFC"
+                  "ller\r\nauch\x9D gut\r\n",
+                  "Zeile 2" + kOhneZeichen + "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // UTF-8 without a byte-order mark whose bytes all stand for characters cannot be told from

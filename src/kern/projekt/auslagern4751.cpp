@@ -157,16 +157,18 @@ void Feldzeilen(D& d, Block& b) {
 }
 
 // A text as a message quotes it: at most some characters, so that a field of a huge line does
-// not fill the message box.
+// not fill the message box, and control characters as question marks.
 std::string Zitat(std::string_view text) {
   constexpr std::size_t kHoechstens = 24;
-  std::size_t bytes = 0;
-  for (std::size_t zeichen = 0; bytes < text.size(); ++zeichen) {
-    if (zeichen == kHoechstens) return "„" + std::string(text.substr(0, bytes)) + "…“";
-    ++bytes;
-    while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+  std::string zitat = "„";
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool folgebyte = (byte & 0xC0) == 0x80;
+    if (!folgebyte && zeichen++ == kHoechstens) return zitat + "…“";
+    zitat += byte < 0x20 || byte == 0x7F ? '?' : text[i];
   }
-  return "„" + std::string(text) + "“";
+  return zitat + "“";
 }
 
 // "„“, „J“": the texts a text field admits, the empty one first.

@@ -1,5 +1,6 @@
 #include "kern/projekt/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -85,20 +86,33 @@ bool IstUtf8(std::string_view bytes) {
   return true;
 }
 
-// The encoding a file's bytes show that is not Windows-1252, or nothing. A byte-order mark
-// opens a text in UTF-8 or UTF-16. Without one, UTF-16 shows in its line ends: a CR followed by
-// a zero byte (CR LF in either byte order) or a zero byte before LF. A file written as
-// Windows-1252 never holds either pair, since every CR it holds comes right before an LF and
-// every LF right after a CR.
+// True when the bytes begin as UTF-16 text of Latin letters begins: a zero byte in almost every
+// other place, the high byte of each character, and hardly one in the places between.
+bool BeginntWieUtf16(std::string_view bytes) {
+  const std::size_t laenge = std::min<std::size_t>(bytes.size(), 64);
+  if (laenge < 4) return false;
+  std::size_t null[2] = {0, 0};
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (bytes[i] == '\0') ++null[i % 2];
+  }
+  const std::size_t paare = laenge / 2;
+  return (null[0] * 4 >= paare * 3 && null[1] * 4 <= paare) ||
+         (null[1] * 4 >= paare * 3 && null[0] * 4 <= paare);
+}
+
+// The encoding a file's bytes show that is not Windows-1252, or nothing. A byte-order mark opens
+// a text in UTF-8 or UTF-16. Without one, UTF-16 shows in its line ends, a CR followed by a zero
+// byte (CR LF in either byte order) or a zero byte before LF, where the file begins as UTF-16
+// does. A file written as Windows-1252 never holds either pair, since every CR it holds comes
+// right before an LF and every LF right after a CR.
 std::optional<std::string> FremdeKodierung(std::string_view bytes) {
   using namespace std::string_view_literals;
   if (bytes.starts_with("\xEF\xBB\xBF"sv)) return "UTF-8 mit Byte-Reihenfolge-Marke";
   if (bytes.starts_with("\xFF\xFE"sv)) return "UTF-16 (Little Endian)";
   if (bytes.starts_with("\xFE\xFF"sv)) return "UTF-16 (Big Endian)";
-  if (bytes.find("\r\0"sv) != std::string_view::npos ||
-      bytes.find("\0\n"sv) != std::string_view::npos) {
-    return "UTF-16";
-  }
+  const bool zeilenenden = bytes.find("\r\0"sv) != std::string_view::npos ||
+                           bytes.find("\0\n"sv) != std::string_view::npos;
+  if (zeilenenden && BeginntWieUtf16(bytes)) return "UTF-16";
   return std::nullopt;
 }
 

@@ -107,8 +107,8 @@ void Feldzeilen(D& d, Block& b) {
   // Coefficient times water content, to 0.1 l (closed) or 0.01 l (open): from 0.0076 x 24 =
   // 0.18 to 0.06 x 33000 = 1980.
   b.zahl(d.Ausdehnvolumen, "Ausdehnvolumen", Von(0.1f, 2100));
-  // The static height as typed, three characters above 2 and below 50.1; read with the period
-  // rule 2,1 gives 2.
+  // The static height as accepted, three characters above 2 and below 50.1: 2,1 to 50 (read
+  // with the period rule, as files of old may hold it, 2,1 gives 2).
   b.zahl(d.AnfangsdruckM, "AnfangsdruckM", Von(1, 51));
   // Static height / 10.194 to one decimal: 0.2 (2,1 m) to 4.4; above that the set pressure is
   // too low and nothing is stored. An open plant never works it out.
@@ -120,8 +120,8 @@ void Feldzeilen(D& d, Block& b) {
   b.zahl(Koeffizient(d), "Ausdehnung", Von(0.005f, 0.1f));
   // (set pressure + 0.5) / (set pressure + 0.5 - pre-pressure - 1) to two decimals: from 1.28
   // (5 bar, 2,1 m) to 87.58, as near as typed texts come to a zero denominator (2 bar, 15 m).
-  // The lower bound leaves room below 1; only a factor of 0 or less is no vessel at all. An
-  // open plant never works it out.
+  // It never comes out below 1, yet the lower bound leaves room there: only a factor of 0 or
+  // less stands for no vessel at all. An open plant never works it out.
   b.zahl(d.Druckfaktor, "Druckfaktor", NullOder(0.1f, 100));
   // (pre-pressure + 1) x vessel / (vessel - expansion volume), rounded, minus 1 bar: at least
   // the pre-pressure, 0.2; at most with a vessel just above the expansion volume, 1980 l

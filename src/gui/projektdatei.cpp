@@ -27,12 +27,27 @@ bool IstZeilenumbruch(char32_t zeichen) {
          zeichen == 0x2029;
 }
 
-QString KeineDatei(const char* was) {
+// Why a name that stands for something other than a regular file is not loaded or replaced;
+// `was` says what it is, `tun` what is done with regular files only.
+QString KeineDatei(const char* was, const char* tun) {
   return QStringLiteral(
-             "Das ist keine gewöhnliche Datei, sondern %1; geladen werden nur "
-             "gewöhnliche Dateien.")
-      .arg(QString::fromUtf8(was));
+             "Das ist keine gewöhnliche Datei, sondern %1; %2 werden nur gewöhnliche "
+             "Dateien.")
+      .arg(QString::fromUtf8(was), QString::fromUtf8(tun));
 }
+
+#ifdef Q_OS_UNIX
+// What a name stands for that is no regular file.
+const char* Art(mode_t modus) {
+  if (S_ISDIR(modus)) return "ein Ordner";
+  if (S_ISFIFO(modus)) return "eine benannte Pipe (FIFO)";
+  if (S_ISCHR(modus) || S_ISBLK(modus)) return "ein Gerät";
+  if (S_ISSOCK(modus)) return "ein Socket";
+  return "etwas anderes";
+}
+#else
+const char* Art(const QFileInfo& info) { return info.isDir() ? "ein Ordner" : "etwas anderes"; }
+#endif
 
 // Opens the file for reading when it is a regular one, otherwise says what it is. The open itself
 // must not wait: a FIFO's open waits for a writer, and a device may deliver bytes for ever. So the
@@ -51,11 +66,7 @@ QString OeffneZumLesen(QFile& datei) {
   }
   if (!S_ISREG(art.st_mode)) {
     ::close(fd);
-    if (S_ISDIR(art.st_mode)) return KeineDatei("ein Ordner");
-    if (S_ISFIFO(art.st_mode)) return KeineDatei("eine benannte Pipe (FIFO)");
-    if (S_ISCHR(art.st_mode) || S_ISBLK(art.st_mode)) return KeineDatei("ein Gerät");
-    if (S_ISSOCK(art.st_mode)) return KeineDatei("ein Socket");
-    return KeineDatei("etwas anderes");
+    return KeineDatei(Art(art.st_mode), "geladen");
   }
   // Reading a regular file never waits, with or without O_NONBLOCK.
   if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -65,10 +76,24 @@ QString OeffneZumLesen(QFile& datei) {
   return {};
 #else
   const QFileInfo art(datei.fileName());
-  if (art.exists() && !art.isFile()) {
-    return KeineDatei(art.isDir() ? "ein Ordner" : "etwas anderes");
-  }
+  if (art.exists() && !art.isFile()) return KeineDatei(Art(art), "geladen");
   return datei.open(QIODevice::ReadOnly) ? QString() : datei.errorString();
+#endif
+}
+
+// Why an existing name must not be replaced by a file: it stands for a FIFO, a device or a
+// folder, which the file written next to it would take the place of (root could even replace a
+// device of the system). Empty when it may be replaced.
+QString NichtErsetzbar(const QString& dateiname) {
+#ifdef Q_OS_UNIX
+  struct stat art {};
+  if (::stat(QFile::encodeName(dateiname).constData(), &art) != 0 || S_ISREG(art.st_mode)) {
+    return {};
+  }
+  return KeineDatei(Art(art.st_mode), "ersetzt");
+#else
+  const QFileInfo art(dateiname);
+  return art.exists() && !art.isFile() ? KeineDatei(Art(art), "ersetzt") : QString();
 #endif
 }
 
@@ -126,6 +151,7 @@ QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::s
 }
 
 QString DateiErsetzen(const QString& dateiname, QByteArrayView bytes) {
+  if (QString grund = NichtErsetzbar(dateiname); !grund.isEmpty()) return grund;
   QSaveFile datei(dateiname);
   // Unbuffered, so that every write reaches the file at once and its failure shows here, not in
   // a flush that the commit would not report.

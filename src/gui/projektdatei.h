@@ -37,6 +37,7 @@ QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::s
 
 // Writes the bytes as the file `dateiname`: into a file of its own in the same folder first (one
 // without a name where the system offers it, so that an interrupted program leaves nothing
-// behind), which takes the place of the old file only once every byte is written. Returns the
+// behind), which takes the place of the old file only once every byte is written. Only a regular
+// file is replaced: a name that stands for a FIFO, a device or a folder is refused. Returns the
 // empty text on success, otherwise the reason; the old file then stays as it was.
 QString DateiErsetzen(const QString& dateiname, QByteArrayView bytes);

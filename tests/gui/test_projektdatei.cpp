@@ -137,6 +137,26 @@ class TestProjektdatei : public QObject {
 #endif
   }
 
+  // Nor is anything but a regular file replaced: a file written next to a FIFO would take its
+  // place.
+  void keineGewoehnlicheDateiErsetzt() {
+#ifndef Q_OS_LINUX
+    QSKIP("FIFOs are Linux's");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(name), 0600), 0);
+    QCOMPARE(ProjektdateiSchreiben(name, {"x"}),
+             QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO); "
+                            "ersetzt werden nur gewöhnliche Dateien."));
+    QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isFile());
+    QCOMPARE(QDir(ordner.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Projekt.TXT"});
+#endif
+  }
+
   // A full disk is named as such, for the project file and for the PDF file, and the old file of
   // that name stays as it was. Needs a small file system of its own, which root can mount. It is
   // detached at once and reached through an open folder, so that it goes with the test even when

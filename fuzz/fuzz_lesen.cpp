@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes, split into lines as the file layer splits them, to the project file
-// reader. Beyond not crashing, a file the reader accepts must render as a report, and saving it
-// and loading it again must give back the same project.
+// Feeds arbitrary bytes to the project file reader, turned into lines as the file layer turns a
+// file's bytes into them. Beyond not crashing, a file the reader accepts must render as a report
+// that shows no "inf", "nan" or exponent, and saving it and loading it again must give back the
+// same project.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,22 +12,16 @@
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/projekt/auslagern4751.h"
 #include "kern/projekt/windows1252.h"
-
-namespace {
-
-bool HatCR(const std::vector<std::string>& zeilen) {
-  for (const auto& zeile : zeilen) {
-    if (zeile.find('\r') != std::string::npos) return true;
-  }
-  return false;
-}
-
-}  // namespace
+#include "support/unzahl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  const std::vector<std::string> zeilen =
-      TeileZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
-  Ladeergebnis geladen = LeseProjektdatei(zeilen, Anlagendaten{});
+  const Dateizeilen zeilen =
+      BytesAlsZeilen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+  if (zeilen.fehler) {
+    if (zeilen.fehler->empty()) std::abort();
+    return 0;
+  }
+  Ladeergebnis geladen = LeseProjektdatei(zeilen.zeilen, Anlagendaten{});
   if (!geladen.projekt) {
     if (geladen.fehler.empty()) std::abort();
     return 0;
@@ -37,16 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   std::vector<std::string> bericht;
   BerichtSchreiben(projekt.daten, ',', bericht);
-
-  Zeilenergebnis erste = SchreibeProjektdatei(projekt, ',');
-  if (erste.fehler) {
-    // Only a lone CR, which is no line end, can bring a text the writer refuses.
-    if (!HatCR(zeilen)) std::abort();
-    return 0;
+  for (const std::string& zeile : bericht) {
+    if (ZeigtUnzahl(zeile)) std::abort();
   }
-  // What was saved must load. Seven significant digits do not pin down every Single, so a
-  // number may move by its last digit on the way; everything else must come back unchanged.
-  Ladeergebnis wieder = LeseProjektdatei(erste.zeilen, Anlagendaten{});
+
+  // What was loaded can be saved, as bytes too, and what was saved loads. Seven significant
+  // digits do not pin down every Single, so a number may move by its last digit on the way;
+  // everything else must come back unchanged.
+  Zeilenergebnis erste = SchreibeProjektdatei(projekt, ',');
+  if (erste.fehler) std::abort();
+  const Dateibytes bytes = ZeilenAlsBytes(erste.zeilen);
+  if (bytes.fehler) std::abort();
+  const Dateizeilen wiedergelesen = BytesAlsZeilen(bytes.bytes);
+  if (wiedergelesen.fehler || wiedergelesen.zeilen != erste.zeilen) std::abort();
+  Ladeergebnis wieder = LeseProjektdatei(wiedergelesen.zeilen, Anlagendaten{});
   if (!wieder.projekt) std::abort();
   const Anlagendaten& a = projekt.daten;
   const Anlagendaten& b = wieder.projekt->daten;

@@ -1,16 +1,19 @@
 #include "gui/pdfbericht.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 
+#include "gui/projektdatei.h"
 #include "gui/rohrdruck.h"
 
 namespace {
+
+// The resolution a printer in high resolution draws a PDF file with; the report's columns and
+// lines come out as on paper.
+constexpr int kAufloesung = 1200;
 
 QString Anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
@@ -19,14 +22,14 @@ QString NichtSchreibbar(const QString& datei) {
 }
 
 // A document the PDF engine finished has its header and, last, its end-of-file mark; anything
-// else was cut short (a full disk, say).
+// else was cut short.
 bool Vollstaendig(const QByteArray& inhalt) {
   return inhalt.startsWith("%PDF-") && inhalt.trimmed().endsWith("%%EOF");
 }
 
 }  // namespace
 
-QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) {
+QString SchreibePdf(const QString& datei, const QString& titel, const Pdfinhalt& zeichnen) {
   const QFileInfo ziel(datei);
   const QString ordner = ziel.absolutePath();
   if (ziel.isDir()) {
@@ -37,34 +40,31 @@ QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) 
     return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(Anzeige(ordner));
   }
 
-  // The printer writes its file by name as it goes; it draws into a file of its own next to the
-  // target, and only a finished document takes the target's place.
-  QTemporaryFile zwischen(QDir(ordner).filePath(QStringLiteral("varneko-XXXXXX.tmp")));
-  if (!zwischen.open()) {
-    return QStringLiteral("In den Ordner „%1“ kann nicht geschrieben werden.").arg(Anzeige(ordner));
-  }
-  zwischen.close();
-
+  // Drawn into memory first: a PDF engine ignores a write that stops short, so it never writes
+  // into the file itself, which takes the whole document or nothing.
+  QByteArray inhalt;
   {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(zwischen.fileName());
-    drucker.setCreator(QStringLiteral("Varneko"));
-    drucker.setDocName(ziel.completeBaseName());
-    SeiteEinrichten(drucker);
-    if (!Seite1Druck(drucker, projekt, dezimal)) return NichtSchreibbar(datei);
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter papier(&puffer);
+    papier.setResolution(kAufloesung);
+    papier.setCreator(QStringLiteral("Varneko"));
+    papier.setTitle(titel);
+    SeiteEinrichten(papier);
+    if (!zeichnen(papier)) return NichtSchreibbar(datei);
   }
-
-  QFile gedruckt(zwischen.fileName());
-  if (!gedruckt.open(QIODevice::ReadOnly)) return NichtSchreibbar(datei);
-  const QByteArray inhalt = gedruckt.readAll();
-  gedruckt.close();
   if (!Vollstaendig(inhalt)) return NichtSchreibbar(datei);
 
-  QSaveFile ausgabe(datei);
-  if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(inhalt) != inhalt.size() ||
-      !ausgabe.commit()) {
-    return NichtSchreibbar(datei);
+  const QString grund = DateiErsetzen(datei, inhalt);
+  if (!grund.isEmpty()) {
+    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+        .arg(Anzeige(datei), grund);
   }
   return {};
+}
+
+QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) {
+  return SchreibePdf(datei, QFileInfo(datei).completeBaseName(), [&](QPagedPaintDevice& papier) {
+    return Seite1Druck(papier, projekt, dezimal);
+  });
 }

@@ -1,9 +1,17 @@
 #include "gui/projektdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <string_view>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "kern/projekt/auslagern4751.h"
 #include "kern/projekt/windows1252.h"
@@ -17,6 +25,84 @@ bool IstZeilenumbruch(char32_t zeichen) {
   // Line feed, vertical tab, form feed, carriage return, next line, line and paragraph separator.
   return (zeichen >= 0x0A && zeichen <= 0x0D) || zeichen == 0x85 || zeichen == 0x2028 ||
          zeichen == 0x2029;
+}
+
+// Why a name that stands for something other than a regular file is not loaded or replaced;
+// `was` says what it is, `tun` what is done with regular files only.
+QString KeineDatei(const char* was, const char* tun) {
+  return QStringLiteral(
+             "Das ist keine gewöhnliche Datei, sondern %1; %2 werden nur gewöhnliche "
+             "Dateien.")
+      .arg(QString::fromUtf8(was), QString::fromUtf8(tun));
+}
+
+#ifdef Q_OS_UNIX
+// What a name stands for that is no regular file.
+const char* Art(mode_t modus) {
+  if (S_ISDIR(modus)) return "ein Ordner";
+  if (S_ISFIFO(modus)) return "eine benannte Pipe (FIFO)";
+  if (S_ISCHR(modus) || S_ISBLK(modus)) return "ein Gerät";
+  if (S_ISSOCK(modus)) return "ein Socket";
+  return "etwas anderes";
+}
+#else
+const char* Art(const QFileInfo& info) { return info.isDir() ? "ein Ordner" : "etwas anderes"; }
+#endif
+
+// Opens the file for reading when it is a regular one, otherwise says what it is. The open itself
+// must not wait: a FIFO's open waits for a writer, and a device may deliver bytes for ever. So the
+// name is opened without waiting, and what it names is looked at before anything is read; a name
+// looked at first and opened afterwards could name something else by then.
+QString OeffneZumLesen(QFile& datei) {
+#ifdef Q_OS_UNIX
+  const QByteArray name = QFile::encodeName(datei.fileName());
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return qt_error_string(errno);
+  struct stat art {};
+  if (::fstat(fd, &art) != 0) {
+    const int fehler = errno;
+    ::close(fd);
+    return qt_error_string(fehler);
+  }
+  if (!S_ISREG(art.st_mode)) {
+    ::close(fd);
+    return KeineDatei(Art(art.st_mode), "geladen");
+  }
+  // Reading a regular file never waits, with or without O_NONBLOCK.
+  if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return datei.errorString();
+  }
+  return {};
+#else
+  const QFileInfo art(datei.fileName());
+  if (art.exists() && !art.isFile()) return KeineDatei(Art(art), "geladen");
+  return datei.open(QIODevice::ReadOnly) ? QString() : datei.errorString();
+#endif
+}
+
+// Why an existing name must not be replaced by a file: it stands for a FIFO, a device or a
+// folder, which the file written next to it would take the place of (root could even replace a
+// device of the system). Empty when it may be replaced.
+QString NichtErsetzbar(const QString& dateiname) {
+#ifdef Q_OS_UNIX
+  struct stat art {};
+  if (::stat(QFile::encodeName(dateiname).constData(), &art) != 0 || S_ISREG(art.st_mode)) {
+    return {};
+  }
+  return KeineDatei(Art(art.st_mode), "ersetzt");
+#else
+  const QFileInfo art(dateiname);
+  return art.exists() && !art.isFile() ? KeineDatei(Art(art), "ersetzt") : QString();
+#endif
+}
+
+// Why writing failed. Qt files a full disk under the resources that ran out.
+QString Schreibgrund(const QFileDevice& datei) {
+  if (datei.error() == QFileDevice::ResourceError) {
+    return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+  }
+  return datei.errorString();
 }
 
 }  // namespace
@@ -35,7 +121,7 @@ Dateifehler ProjektdateiLesen(const QString& dateiname, std::vector<std::string>
           .arg(kDateiHoechstens / (1024 * 1024)),
       true};
   QFile datei(dateiname);
-  if (!datei.open(QIODevice::ReadOnly)) return {datei.errorString()};
+  if (const QString grund = OeffneZumLesen(datei); !grund.isEmpty()) return {grund};
   if (datei.size() > kDateiHoechstens) return zuGross;
   QByteArray bytes = datei.read(kDateiHoechstens + 1);
   if (datei.error() != QFileDevice::NoError) return {datei.errorString()};
@@ -61,14 +147,27 @@ Dateifehler ProjektdateiLaden(const QString& dateiname, Projekt& projekt, QStrin
 QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::string>& zeilen) {
   const Dateibytes inhalt = ZeilenAlsBytes(zeilen);
   if (inhalt.fehler) return QString::fromStdString(*inhalt.fehler);
+  return DateiErsetzen(dateiname, inhalt.bytes);
+}
+
+QString DateiErsetzen(const QString& dateiname, QByteArrayView bytes) {
+  if (QString grund = NichtErsetzbar(dateiname); !grund.isEmpty()) return grund;
   QSaveFile datei(dateiname);
-  if (!datei.open(QIODevice::WriteOnly)) return datei.errorString();
-  const qint64 laenge = static_cast<qint64>(inhalt.bytes.size());
-  if (datei.write(inhalt.bytes.data(), laenge) != laenge) {
-    QString grund = datei.errorString();
-    datei.cancelWriting();
-    return grund;
+  // Unbuffered, so that every write reaches the file at once and its failure shows here, not in
+  // a flush that the commit would not report.
+  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Schreibgrund(datei);
+  // A write that stops short (the disk is full, say) reports no error of its own; the next one,
+  // which writes nothing, does.
+  qint64 geschrieben = 0;
+  while (geschrieben < bytes.size()) {
+    const qint64 teil = datei.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
+    if (teil <= 0) {
+      QString grund = Schreibgrund(datei);
+      datei.cancelWriting();
+      return grund;
+    }
+    geschrieben += teil;
   }
-  if (!datei.commit()) return datei.errorString();
+  if (!datei.commit()) return Schreibgrund(datei);
   return {};
 }

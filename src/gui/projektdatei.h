@@ -2,6 +2,7 @@
 // What the bytes and the lines hold is the core's business (kern/projekt).
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <string>
@@ -22,7 +23,8 @@ struct Dateifehler {
   bool ok() const { return grund.isEmpty(); }
 };
 
-// Reads a whole file into lines; `zeilen` is left alone on failure.
+// Reads a whole file into lines; `zeilen` is left alone on failure. Only a regular file is read:
+// a FIFO, a device or a folder is refused at once, without waiting for anything to arrive.
 Dateifehler ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen);
 
 // Loads a project file: all or nothing, the project and the text part for the viewer (lines
@@ -32,3 +34,10 @@ Dateifehler ProjektdateiLaden(const QString& dateiname, Projekt& projekt, QStrin
 // Writes the lines as a file, replacing a file of that name only once everything is written.
 // Returns the empty text on success, otherwise the reason.
 QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::string>& zeilen);
+
+// Writes the bytes as the file `dateiname`: into a file of its own in the same folder first (one
+// without a name where the system offers it, so that an interrupted program leaves nothing
+// behind), which takes the place of the old file only once every byte is written. Only a regular
+// file is replaced: a name that stands for a FIFO, a device or a folder is refused. Returns the
+// empty text on success, otherwise the reason; the old file then stays as it was.
+QString DateiErsetzen(const QString& dateiname, QByteArrayView bytes);

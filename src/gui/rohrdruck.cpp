@@ -4,7 +4,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <string>
 
 #include "gui/malziel.h"
@@ -90,7 +90,7 @@ bool Seite1Druck(QPaintDevice& geraet, const Projekt& projekt, char dezimal) {
   return ziel.beende();
 }
 
-void SeiteEinrichten(QPrinter& drucker) {
-  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kRaender,
-                                    QPageLayout::Millimeter));
+void SeiteEinrichten(QPagedPaintDevice& papier) {
+  papier.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kRaender,
+                                   QPageLayout::Millimeter));
 }

@@ -6,8 +6,8 @@
 #include "kern/projekt.h"
 
 class Malziel;
+class QPagedPaintDevice;
 class QPaintDevice;
-class QPrinter;
 
 // Writes the whole printed report into the sink, from the device's default font on: the page
 // header, then the body with its heating-surface block, " d " in the table head and two empty
@@ -22,6 +22,7 @@ void Druckbericht(Malziel& ziel, const Projekt& projekt);
 // that cannot be opened) or could not finish the document.
 bool Seite1Druck(QPaintDevice& geraet, const Projekt& projekt, char dezimal);
 
-// Lays the printer out for the report: A4 portrait and the report's margins. Printing sets this
-// before the print dialog, so the engineer may still choose other paper.
-void SeiteEinrichten(QPrinter& drucker);
+// Lays the paper out for the report: A4 portrait and the report's margins, on a printer or a PDF
+// writer. Printing sets this before the print dialog, so the engineer may still choose other
+// paper.
+void SeiteEinrichten(QPagedPaintDevice& papier);

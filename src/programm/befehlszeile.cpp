@@ -2,6 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "gui/befehle.h"
 #include "kern/projekt.h"
@@ -35,6 +43,41 @@ Aufruf Falsch(const QString& grund) {
   return aufruf;
 }
 
+// True when both names lead to one file: the same path, a link to it, or another name of it.
+bool DieselbeDatei(const QString& a, const QString& b) {
+#ifdef Q_OS_WIN
+  constexpr Qt::CaseSensitivity kGross = Qt::CaseInsensitive;
+#else
+  constexpr Qt::CaseSensitivity kGross = Qt::CaseSensitive;
+#endif
+  const QFileInfo erste(a);
+  const QFileInfo zweite(b);
+  if (QString::compare(QDir::cleanPath(erste.absoluteFilePath()),
+                       QDir::cleanPath(zweite.absoluteFilePath()), kGross) == 0) {
+    return true;
+  }
+  if (!erste.exists() || !zweite.exists()) return false;
+  if (QString::compare(erste.canonicalFilePath(), zweite.canonicalFilePath(), kGross) == 0) {
+    return true;
+  }
+#ifdef Q_OS_UNIX
+  // A hard link is a name of its own for the same file.
+  struct stat x {};
+  struct stat y {};
+  return ::stat(QFile::encodeName(a).constData(), &x) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
+         x.st_ino == y.st_ino;
+#else
+  return false;
+#endif
+}
+
+// Qt's own notes on standard error, such as the one on a missing runtime folder, which would
+// stand before the program's own line. A fatal one is still said; Qt ends the program after it.
+void NurFatales(QtMsgType art, const QMessageLogContext&, const QString& text) {
+  if (art == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 }  // namespace
 
 Aufruf LiesBefehlszeile(const QStringList& argumente) {
@@ -46,10 +89,11 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
   zerleger.addOptions({hilfe, version, pdf});
   zerleger.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
+  const QString ohneName = QStringLiteral("der Option --pdf fehlt der Name der PDF-Datei.");
   if (!zerleger.parse(argumente)) {
     const QStringList unbekannt = zerleger.unknownOptionNames();
     return Falsch(unbekannt.isEmpty()
-                      ? QStringLiteral("der Option --pdf fehlt der Name der PDF-Datei.")
+                      ? ohneName
                       : QStringLiteral("unbekannte Option „%1“.").arg(unbekannt.first()));
   }
   Aufruf aufruf;
@@ -71,6 +115,12 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
     }
     aufruf.art = Aufruf::Art::Pdf;
     aufruf.ausgabe = zerleger.value(pdf);
+    if (aufruf.ausgabe.isEmpty()) return Falsch(ohneName);
+    // The PDF would take the project file's place.
+    if (DieselbeDatei(aufruf.ausgabe, aufruf.datei)) {
+      return Falsch(QStringLiteral("die PDF-Datei „%1“ ist die Projektdatei selbst.")
+                        .arg(QDir::toNativeSeparators(aufruf.ausgabe)));
+    }
   }
   return aufruf;
 }
@@ -104,6 +154,8 @@ bool OhneFenster(int argc, char** argv) {
   }
   return false;
 }
+
+void NurEigeneMeldungen() { qInstallMessageHandler(NurFatales); }
 
 int PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal, QString& fehler) {
   Projekt projekt;

@@ -18,12 +18,17 @@ struct Aufruf {
   int status = 0;
 };
 
-// What the arguments (the program's name first) ask for.
+// What the arguments (the program's name first) ask for. A PDF file that is the project file
+// itself, by the same path, a link or another name, makes a wrong call.
 Aufruf LiesBefehlszeile(const QStringList& argumente);
 
 // True when the arguments ask for no screen at all (help, version, PDF, or a wrong option that is
 // only answered), so the program can do without a display.
 bool OhneFenster(int argc, char** argv);
+
+// Without a window the program's own line is all that goes to standard error: Qt's notes, which
+// would come before it, are left out from here on; a fatal one still ends the program.
+void NurEigeneMeldungen();
 
 // Writes the report of the project file `datei` into the PDF file `ausgabe`, numbers with the
 // decimal separator `dezimal`. Returns the process's exit status; on failure `fehler` holds the

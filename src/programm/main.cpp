@@ -38,14 +38,15 @@ bool ZeigtFenstersymbole() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-#ifndef Q_OS_WIN
   // Help, version and the PDF of a project need no screen: they work without a display too. On
   // Windows the platform's own plugin shows nothing before a window is shown, and only it reads
   // the system's fonts for the PDF; there is no offscreen plugin there either.
-  if (OhneFenster(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  if (OhneFenster(argc, argv)) {
+    NurEigeneMeldungen();
+#ifndef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  }
   QApplication programm(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Varneko"));
   // The display name is left to default to the application name: set explicitly, Qt appends

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,10 +17,15 @@
 #include "gui/einstellungen.h"
 #include "gui/frmanzeigetafel.h"
 #include "gui/pdfbericht.h"
+#include "gui/rohrdruck.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
 #include "support/einstellungen.h"
 #include "support/pdfdatei.h"
+
+#ifdef Q_OS_LINUX
+#include "support/fifobesuch.h"
+#endif
 
 namespace {
 
@@ -104,6 +110,31 @@ class TestBefehle : public QObject {
     QVERIFY(IstPdf(datei));
     QCOMPARE(Seitenzahl(datei), 1);
     QCOMPARE(dateien(), QStringList{"bericht.pdf"});
+  }
+
+  // The PDF file's paper is the printer's when it prints into a PDF file: A4 portrait, the
+  // report's margins, the same resolution, so the report is drawn on it exactly as printed.
+  void pdfWieGedruckt() {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    SeiteEinrichten(drucker);
+    QPageLayout seite;
+    QSize groesse;
+    int aufloesung = 0;
+    const QString datei = pfad(QStringLiteral("bericht.pdf"));
+    QCOMPARE(SchreibePdf(datei, QStringLiteral("Bericht"),
+                         [&](QPagedPaintDevice& papier) {
+                           seite = papier.pageLayout();
+                           groesse = QSize(papier.width(), papier.height());
+                           aufloesung = papier.logicalDpiX();
+                           return Seite1Druck(papier, projekt_, ',');
+                         }),
+             QString());
+    QVERIFY(seite.isEquivalentTo(drucker.pageLayout()));
+    QCOMPARE(seite.pageSize().id(), QPageSize::A4);
+    QCOMPARE(groesse, QSize(drucker.width(), drucker.height()));
+    QCOMPARE(aufloesung, drucker.logicalDpiX());
+    QCOMPARE(Seitenzahl(datei), 1);
   }
 
   void pdfErsetztVorhandeneDatei() {
@@ -265,6 +296,28 @@ class TestBefehle : public QObject {
                  QDir::toNativeSeparators(pfad(QStringLiteral("fehlt/projekt.TXT"))));
     QVERIFY(!dialoge_->meldungen.at(0).grund.isEmpty());
     QCOMPARE(dateien(), QStringList{"projekt.TXT"});
+  }
+
+  // "Laden" of a FIFO says at once that it is none of the files that are loaded.
+  void ladenEinerFifo() {
+#ifndef Q_OS_LINUX
+    QSKIP("FIFOs are Linux's");
+#else
+    const QString fifo = pfad(QStringLiteral("Projekt.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo), 0600), 0);
+    dialoge_->antworten = QStringList{fifo};
+    Projekt projekt = projekt_;
+    QString text = QStringLiteral("vorher");
+    {
+      const Fifobesuch besuch(QFile::encodeName(fifo));
+      QVERIFY(!ProjektLaden(nullptr, *dialoge_, projekt, text));
+    }
+    pruefeMeldung(QStringLiteral("Die Datei kann nicht geladen werden.\n%1") + QDir::separator() +
+                  "Projekt.TXT\nDas ist keine gewöhnliche Datei, sondern eine benannte Pipe "
+                  "(FIFO); geladen werden nur gewöhnliche Dateien.");
+    QVERIFY(projekt == projekt_);
+    QCOMPARE(text, QStringLiteral("vorher"));
+#endif
   }
 
   // Whatever a command's dialog throws, the command says so in a box and the project stays.

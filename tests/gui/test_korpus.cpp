@@ -1,6 +1,7 @@
 // Replays the fuzzer's seed files and the sample project files through the real file layer and
 // the reader: every file loads or is refused with a reason, and never brings the program down.
-// A loaded project saved again must load again. The two seed files are whole projects and load.
+// A loaded project's report shows no "inf", "nan" or exponent, and saved again it must load
+// again. The two seed files are whole projects and load.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "gui/projektdatei.h"
+#include "kern/bericht/speicheransicht4751.h"
 #include "kern/projekt/auslagern4751.h"
 #include "support/beispielanlage.h"
+#include "support/unzahl.h"
 
 namespace {
 
@@ -81,18 +84,19 @@ class TestKorpus : public QObject {
     QVERIFY2(g.widerspruch.isEmpty(), qPrintable(g.widerspruch));
     if (!g.fehler.isEmpty()) return;  // refused with the reason the user is shown
 
+    Zeilen bericht;
+    BerichtSchreiben(g.projekt.daten, ',', bericht);
+    for (const std::string& zeile : bericht) QVERIFY2(!ZeigtUnzahl(zeile), zeile.c_str());
+
     // Saved again through the real file layer, the project loads again with the same texts and
     // the same kind of plant.
     Zeilenergebnis erneut = SchreibeProjektdatei(g.projekt, ',');
-    if (erneut.fehler) {
-      QVERIFY(!erneut.fehler->empty());
-      return;
-    }
+    QVERIFY2(!erneut.fehler, erneut.fehler.value_or("").c_str());
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString kopie = ordner.filePath(QStringLiteral("Kopie.TXT"));
     const QString schreibfehler = ProjektdateiSchreiben(kopie, erneut.zeilen);
-    if (!schreibfehler.isEmpty()) return;  // a character Windows-1252 cannot hold, named
+    QVERIFY2(schreibfehler.isEmpty(), qPrintable(schreibfehler));
     Geladen wieder = Laden(kopie);
     QVERIFY2(wieder.widerspruch.isEmpty(), qPrintable(wieder.widerspruch));
     QVERIFY2(wieder.fehler.isEmpty(), qPrintable(wieder.fehler));

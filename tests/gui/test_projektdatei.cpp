@@ -1,16 +1,35 @@
-// The file layer of project files: the characters a project text may hold, and the file round
-// trip through QFile and QSaveFile.
+// The file layer of project files: the characters a project text may hold, the file round trip
+// through QFile and QSaveFile, what is not a regular file, and a full disk.
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
 #include <vector>
 
+#include "gui/pdfbericht.h"
 #include "gui/projektdatei.h"
 #include "kern/projekt/auslagern4751.h"
 #include "support/beispielanlage.h"
+#include "support/pdfdatei.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+
+#include "support/fifobesuch.h"
+#endif
 
 using Zeilen = std::vector<std::string>;
+
+namespace {
+
+QByteArray Inhalt(const QString& datei) {
+  QFile f(datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+}  // namespace
 
 class TestProjektdatei : public QObject {
   Q_OBJECT
@@ -81,6 +100,110 @@ class TestProjektdatei : public QObject {
     QCOMPARE(gelesen, inhalt.zeilen);
   }
 
+  // Only a regular file is read; anything else is refused at once with what it is. A FIFO's open
+  // would wait for a writer: one comes by after a while, so that a reader that waits fails instead
+  // of hanging.
+  void keineGewoehnlicheDatei_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    const QString anfang = QStringLiteral("Das ist keine gewöhnliche Datei, sondern ");
+    const QString ende = QStringLiteral("; geladen werden nur gewöhnliche Dateien.");
+    QTest::newRow("FIFO") << "fifo" << anfang + "eine benannte Pipe (FIFO)" + ende;
+    QTest::newRow("device") << "geraet" << anfang + "ein Gerät" + ende;
+    QTest::newRow("folder") << "ordner" << anfang + "ein Ordner" + ende;
+  }
+  void keineGewoehnlicheDatei() {
+#ifndef Q_OS_LINUX
+    QSKIP("FIFOs and devices are Linux's");
+#else
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    if (art == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(name), 0600), 0);
+    if (art == QLatin1String("geraet")) name = QStringLiteral("/dev/zero");
+    if (art == QLatin1String("ordner"))
+      QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Projekt.TXT")));
+
+    Zeilen zeilen = {"vorher"};
+    Dateifehler fehler;
+    {
+      const Fifobesuch besuch(QFile::encodeName(name));
+      fehler = ProjektdateiLesen(name, zeilen);
+    }
+    QCOMPARE(fehler.grund, grund);
+    QCOMPARE(zeilen, Zeilen{"vorher"});
+#endif
+  }
+
+  // Nor is anything but a regular file replaced: a file written next to a FIFO would take its
+  // place.
+  void keineGewoehnlicheDateiErsetzt() {
+#ifndef Q_OS_LINUX
+    QSKIP("FIFOs are Linux's");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    QCOMPARE(::mkfifo(QFile::encodeName(name), 0600), 0);
+    QCOMPARE(ProjektdateiSchreiben(name, {"x"}),
+             QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO); "
+                            "ersetzt werden nur gewöhnliche Dateien."));
+    QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isFile());
+    QCOMPARE(QDir(ordner.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"Projekt.TXT"});
+#endif
+  }
+
+  // A full disk is named as such, for the project file and for the PDF file, and the old file of
+  // that name stays as it was. Needs a small file system of its own, which root can mount. It is
+  // detached at once and reached through an open folder, so that it goes with the test even when
+  // the test does not end normally.
+  void vollerDatentraeger() {
+#ifndef Q_OS_LINUX
+    QSKIP("a small tmpfs is Linux's");
+#else
+    QTemporaryDir punkt;
+    QVERIFY(punkt.isValid());
+    const QByteArray pfad = QFile::encodeName(punkt.path());
+    if (::mount("tmpfs", pfad.constData(), "tmpfs", 0, "size=64k") != 0) {
+      QSKIP("mounting a tmpfs needs root");
+    }
+    const int wurzel = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::umount2(pfad.constData(), MNT_DETACH);
+    QVERIFY(wurzel >= 0);
+    const auto schliessen = qScopeGuard([wurzel] { ::close(wurzel); });
+    const QDir ordner(QStringLiteral("/proc/self/fd/%1").arg(wurzel));
+
+    const QString projekt = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    const QString pdf = ordner.filePath(QStringLiteral("Bericht.pdf"));
+    for (const QString& alt : {projekt, pdf}) {
+      QFile datei(alt);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      datei.write("alter Inhalt");
+    }
+    {
+      QFile fueller(ordner.filePath(QStringLiteral("voll")));
+      QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      while (fueller.write(QByteArray(4096, 'x')) > 0) {
+      }
+    }
+
+    const Zeilenergebnis zeilen = SchreibeProjektdatei(BeispielProjekt(), ',');
+    QCOMPARE(ProjektdateiSchreiben(projekt, zeilen.zeilen),
+             QStringLiteral("Auf dem Datenträger ist nicht genug Platz."));
+    QCOMPARE(SchreibePdf(pdf, BeispielProjekt(), ','),
+             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist "
+                            "nicht genug Platz.")
+                 .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(Inhalt(projekt), QByteArray("alter Inhalt"));
+    QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
+    QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Bericht.pdf", "Projekt.TXT", "voll"}));
+#endif
+  }
+
   void dateifehlerAlsText() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -97,5 +220,5 @@ class TestProjektdatei : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestProjektdatei)
+QTEST_MAIN(TestProjektdatei)
 #include "test_projektdatei.moc"

@@ -2,6 +2,7 @@
 // files the reader must refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/projekt/auslagern4751.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/ergebnisweg.h"
 #include "support/beispielanlage.h"
+#include "support/unzahl.h"
 
 namespace {
 
@@ -51,12 +55,12 @@ TEST(Datenblock, GeschlossenHochhub) {
 TEST(Datenblock, OffenMitZusatzzeile) {
   Anlagendaten daten = BeispielAnlage();
   daten.OffeneAnlage = "J";
-  daten.Betriebsdruck = -1.0f;
+  daten.Betriebsdruck = 0.0f;
   Zeilen soll = Mit(kTexte, {
                                 "\"J\",\"\",\"\",",
                                 "60,0,20,20,0",
                                 "6",
-                                "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,-1,3,1724.138,"
+                                "51.37,1200,90,42.7,12.5,1.3,140,0.0356,0.42,0,3,1724.138,"
                                 "\"32/50\",\"20/25\"",
                                 "25,20,300,12.3,24.4",
                                 "300,12.3,24.4",
@@ -186,14 +190,17 @@ INSTANTIATE_TEST_SUITE_P(Anlagen, Rundreise,
                          ::testing::Values([](Anlagendaten&) {},
                                            [](Anlagendaten& d) { d.HochhubVentil = "J"; },
                                            [](Anlagendaten& d) { d.OffeneAnlage = "J"; },
+                                           // Both flags and values at the edges of
+                                           // what a calculation stores.
                                            [](Anlagendaten& d) {
                                              d.FesteBrennstoffe = "J";
                                              d.IndirekteBeheizung = "J";
                                              d.TempIndex = 9;
-                                             d.Betriebsdruck = -0.25f;
+                                             d.Betriebsdruck = 106945.4f;
+                                             d.KatalogGefaess = -999.0f;
                                              d.Vordruck = 0.0f;
-                                             d.Ausdehnung[9] = 1.5e-7f;
-                                             d.Abblaseleistung = 123456700.0f;
+                                             d.Ausdehnung[9] = 0.06f;
+                                             d.Abblaseleistung = 0.0f;
                                            }));
 
 TEST(Projekttexte, KommaAnfuehrungszeichenUndBlanksKommenGenauZurueck) {
@@ -225,6 +232,14 @@ TEST(Schreiben, VerweigertWasNichtWiederGelesenWuerde) {
   daten.TempIndex = 0;
   EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
 
+  // Values no calculation stores would not load again.
+  daten = BeispielAnlage();
+  daten.Betriebsdruck = 1e7f;
+  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+  daten = BeispielAnlage();
+  daten.OffeneAnlage = "j";
+  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+
   daten = BeispielAnlage();
   daten.Betriebsdruck = std::numeric_limits<float>::infinity();
   Zeilenergebnis ergebnis = SchreibeProjektdatei({BeispielTexte(), daten}, ',');
@@ -241,13 +256,14 @@ struct Zahlfall {
 
 class Zahlformen : public ::testing::TestWithParam<Zahlfall> {};
 
+// The catalogue vessel, which an open plant may hold negative, as the field of the test.
 TEST_P(Zahlformen, WerdenGelesen) {
   Zeilen datei = GueltigeDatei();
-  datei[14] = std::string("51.37,1200,90,42.7,12.5,1.3,140,") + GetParam().text +
-              ",0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
+  datei[14] = std::string("51.37,1200,90,42.7,12.5,1.3,") + GetParam().text +
+              ",0.0356,0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
   Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
   ASSERT_TRUE(geladen.projekt) << geladen.fehler;
-  EXPECT_EQ(geladen.projekt->daten.Ausdehnung[6], GetParam().wert);
+  EXPECT_EQ(geladen.projekt->daten.KatalogGefaess, GetParam().wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Zahlformen,
@@ -362,6 +378,175 @@ INSTANTIATE_TEST_SUITE_P(
                  z.push_back(std::string(65000, 'x'));
                }}),
     [](const ::testing::TestParamInfo<Defekt>& info) { return std::string(info.param.name); });
+
+// Values that no calculation stores: refused with the line, the field and its name, and nothing
+// of the project changes.
+struct Unmoeglich {
+  const char* name;
+  bool offen;
+  std::size_t zeile;
+  std::string inhalt;
+  std::string grund;  // how the reason begins
+};
+
+class Unmoegliche : public ::testing::TestWithParam<Unmoeglich> {};
+
+TEST_P(Unmoegliche, WerdenMitZeileUndFeldVerweigert) {
+  const Unmoeglich& fall = GetParam();
+  Projekt gespeichert = BeispielProjekt();
+  if (fall.offen) gespeichert.daten.OffeneAnlage = "J";
+  Zeilen datei = SchreibeProjektdatei(gespeichert, ',').zeilen;
+  datei.at(fall.zeile - 1) = fall.inhalt;
+
+  Projekt projekt = BeispielProjekt();
+  std::string text = "vorher";
+  const Ladeergebnis geladen = ProjektLaden(datei, projekt, text);
+  ASSERT_FALSE(geladen.projekt);
+  EXPECT_EQ(geladen.fehler.substr(0, fall.grund.size()), fall.grund) << geladen.fehler;
+  EXPECT_EQ(projekt, BeispielProjekt());
+  EXPECT_EQ(text, "vorher");
+}
+
+// The fourteen values of line 15 with the one at `feld` (from 1) replaced.
+std::string Werte(std::size_t feld, const std::string& wert) {
+  std::vector<std::string> werte = {"51.37", "1200",     "90",        "42.7",     "12.5",
+                                    "1.3",   "140",      "0.0356",    "0.42",     "2.2",
+                                    "3",     "1724.138", "\"32/50\"", "\"20/25\""};
+  werte.at(feld - 1) = wert;
+  std::string zeile;
+  for (const auto& w : werte) zeile += (zeile.empty() ? "" : ",") + w;
+  return zeile;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Unmoegliche,
+    ::testing::Values(
+        // The open vessel worked out from this water content would be infinite.
+        Unmoeglich{"InhaltUnendlichGross", true, 15, Werte(2, "3e38"),
+                   "Zeile 15, Feld 2 (Wasserinhalt): „3e38“ liegt außerhalb dessen, was eine "
+                   "Berechnung ergibt (von 10 bis 34000)."},
+        Unmoeglich{"KoeffizientNegativ", true, 15, Werte(8, "-1"),
+                   "Zeile 15, Feld 8 (Ausdehnung): „-1“ liegt außerhalb dessen, was eine "
+                   "Berechnung ergibt (von 0,005 bis 0,1)."},
+        Unmoeglich{"LeistungNull", false, 15, Werte(1, "0"), "Zeile 15, Feld 1 (Leistung): „0“"},
+        Unmoeglich{"LeistungZehnMillionen", false, 15, Werte(1, "1e7"),
+                   "Zeile 15, Feld 1 (Leistung): „1e7“"},
+        Unmoeglich{"TemperaturUeberTabelle", false, 15, Werte(3, "130"),
+                   "Zeile 15, Feld 3 (HoechstTemperatur)"},
+        // An exponent in the report: non-zero and below 1e-4.
+        Unmoeglich{"AnteilWinzig", false, 13, "60,0,20,20,0.00001", "Zeile 13, Feld 5 (Anteil)"},
+        Unmoeglich{"AnteilNegativ", false, 13, "60,0,-20,20,40", "Zeile 13, Feld 3 (Anteil)"},
+        Unmoeglich{"KatalogWinzig", true, 15, Werte(7, "1e-5"),
+                   "Zeile 15, Feld 7 (KatalogGefaess): „1e-5“ liegt außerhalb dessen, was eine "
+                   "Berechnung ergibt (0 oder von -1000 bis 10000, dem Betrag nach ab 0,0005)."},
+        Unmoeglich{"DruckfaktorNegativ", false, 15, Werte(9, "-2.94"),
+                   "Zeile 15, Feld 9 (Druckfaktor)"},
+        // An empty catalogue box once gave -1 bar.
+        Unmoeglich{"BetriebsdruckNegativ", false, 15, Werte(10, "-1"),
+                   "Zeile 15, Feld 10 (Betriebsdruck)"},
+        Unmoeglich{"AbblasedruckZuHoch", false, 15, Werte(11, "6"),
+                   "Zeile 15, Feld 11 (AbblasedruckSV)"},
+        Unmoeglich{"AbblaseleistungUnterTabelle", false, 15, Werte(12, "5"),
+                   "Zeile 15, Feld 12 (Abblaseleistung)"},
+        Unmoeglich{"HochhubDNFremd", false, 15, Werte(13, "\"12/34\""),
+                   "Zeile 15, Feld 13 (HochhubDN): „12/34“ ist keiner der Texte „“, „25/40“, "
+                   "„32/50“, „40/65“, „50/80“, „65/100“, „80/125“, „100/150“."},
+        Unmoeglich{"MembranDNnan", false, 15, Werte(14, "\"nan\""),
+                   "Zeile 15, Feld 14 (MembranDN): „nan“ ist keiner der Texte „“, „15/20“"},
+        Unmoeglich{"FlaggeKleinesJ", false, 12, "\"j\",\"\",\"\",",
+                   "Zeile 12, Feld 1 (OffeneAnlage): „j“ ist keiner der Texte „“, „J“."},
+        Unmoeglich{"VentilflaggeX", false, 12, "\"\",\"\",\"\",\"X\"",
+                   "Zeile 12, Feld 4 (HochhubVentil)"},
+        Unmoeglich{"SicherheitsvorlaufUnterGrundmass", true, 16, "10,25,300,12.3,24.4",
+                   "Zeile 16, Feld 1 (SichVorlaufDN)"},
+        Unmoeglich{"ZuluftSeiteRiesig", false, 16, "300,12.3,1e30",
+                   "Zeile 16, Feld 3 (ZuluftSeite2)"},
+        Unmoeglich{"ZuluftOffenZweiteZeile", true, 17, "300,12.3,0",
+                   "Zeile 17, Feld 3 (ZuluftSeite2)"}),
+    [](const ::testing::TestParamInfo<Unmoeglich>& info) { return std::string(info.param.name); });
+
+// An open plant's vessel is worked out again after loading: at the largest coefficient and
+// water content a file may hold, 0,1 x 34000 l x 1,25 = 4250 l, printed without an exponent.
+TEST(Laden, OffenesGefaessAusDenGroesstenWerten) {
+  Projekt gespeichert = BeispielProjekt();
+  gespeichert.daten.OffeneAnlage = "J";
+  Zeilen datei = SchreibeProjektdatei(gespeichert, ',').zeilen;
+  datei.at(14) = "51.37,34000,90,2040,12.5,0,0,0.1,0,0,0,0,\"\",\"\"";
+  const Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  EXPECT_EQ(geladen.projekt->daten.OffenGefaess, 4250.0f);
+  Zeilen bericht;
+  BerichtSchreiben(geladen.projekt->daten, ',', bericht);
+  EXPECT_NE(std::find(bericht.begin(), bericht.end(),
+                      "     Offenes Gefäss; Inhalt mindestens: 4250  ltr"),
+            bericht.end());
+  for (const auto& zeile : bericht) EXPECT_FALSE(ZeigtUnzahl(zeile)) << zeile;
+}
+
+// Plants at the edges of what the input form accepts, calculated as "Rechnen" and "Weiter" do:
+// the file saved loads again, and its report shows no exponent.
+struct Randanlage {
+  const char* name;
+  bool offen;
+  const char* leistung;
+  const char* hoehe;
+  const char* abblasedruck;
+  const char* temperatur;
+  const char* wasser;
+  int art;  // the heating-surface type that has all of the output
+  const char* katalog;
+};
+
+class Randanlagen : public ::testing::TestWithParam<Randanlage> {};
+
+TEST_P(Randanlagen, WerdenGespeichertUndGeladen) {
+  const Randanlage& fall = GetParam();
+  Anlagendaten daten;
+  if (fall.offen) daten.OffeneAnlage = "J";
+  Eingabetexte texte;
+  texte[Eingabefeld::Leistung] = fall.leistung;
+  texte[Eingabefeld::Hoehe] = fall.hoehe;
+  texte[Eingabefeld::Abblasedruck] = fall.abblasedruck;
+  texte[Eingabefeld::HoechstTemperatur] = fall.temperatur;
+  texte[Eingabefeld::Vorlauf] = "90";
+  texte[Eingabefeld::Ruecklauf] = "70";
+  texte[Eingabefeld::Wasserinhalt] = fall.wasser;
+  for (int art = 1; art <= kFlaechenarten; ++art) {
+    texte[AnteilFeld(art)] = art == fall.art ? "100" : "0";
+  }
+  ASSERT_TRUE(PruefeEingaben(daten, texte, ',').bestanden);
+  ASSERT_TRUE(RechneGefaess(daten, texte, ',').fertig());
+  ASSERT_EQ(BerechneErgebnisweg(daten, fall.katalog, ',').stopp, Ergebnisweg::Stopp::Keiner);
+
+  Zeilenergebnis datei = SchreibeProjektdatei({BeispielTexte(), daten}, ',');
+  ASSERT_FALSE(datei.fehler) << *datei.fehler;
+  const Ladeergebnis geladen = LeseProjektdatei(datei.zeilen, Anlagendaten{});
+  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  Zeilen bericht;
+  BerichtSchreiben(geladen.projekt->daten, ',', bericht);
+  for (const auto& zeile : bericht) EXPECT_FALSE(ZeigtUnzahl(zeile)) << zeile;
+
+  if (std::string(fall.name) == "BetriebsdruckGroesst") {
+    // 5,4 bar x 1980 l / (1980 - 1979,9) l: about 106900 bar.
+    EXPECT_GT(daten.Betriebsdruck, 100000.0f);
+  } else if (std::string(fall.name) == "DruckfaktorGroesst") {
+    // 2,5 / (2,5 - 15 / 10,194 - 1) = 87,58.
+    EXPECT_FLOAT_EQ(daten.Druckfaktor, 87.58f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Randanlagen,
+    ::testing::Values(
+        // 14998 l and 18000 l of floor surfaces: 1979,9 l expansion at 120 degrees; 45 m give
+        // 4,4 bar, and the vessel of 1980 l is just above the expansion volume.
+        Randanlage{"BetriebsdruckGroesst", false, "1000", "45", "5", "120", "14998", 4, "1980"},
+        Randanlage{"DruckfaktorGroesst", false, "1000", "15", "2", "120", "15000", 4, "9999"},
+        // 4,91 kW of convectors: 24 l, 0,3 l expansion at 50 degrees, a vessel of 0,301 l.
+        Randanlage{"GeschlossenKleinst", false, "4,91", "2,1", "5", "50", "", 3, ",301"},
+        Randanlage{"OffenGroesst", true, "1000", "50", "", "120", "15000", 4, "-999"},
+        Randanlage{"OffenKleinst", true, "4,91", "2,1", "", "50", "", 3, ",001"}),
+    [](const ::testing::TestParamInfo<Randanlage>& info) { return std::string(info.param.name); });
 
 TEST(Laden, DatenblockAllein) {
   Zeilen datei = GueltigeDatei();

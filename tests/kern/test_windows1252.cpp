@@ -110,6 +110,90 @@ TEST(Dateibytes, VerweigerteZeileWirdGenannt) {
   EXPECT_TRUE(gelesen.zeilen.empty());
 }
 
+// Bytes that are no project file's, refused with what they are: another encoding, CR alone as a
+// line end, a byte without a character.
+struct Fremdfall {
+  const char* name;
+  std::string bytes;
+  std::string grund;
+};
+
+class FremdeBytes : public ::testing::TestWithParam<Fremdfall> {};
+
+TEST_P(FremdeBytes, WerdenBenannt) {
+  const Dateizeilen gelesen = BytesAlsZeilen(GetParam().bytes);
+  ASSERT_TRUE(gelesen.fehler);
+  EXPECT_EQ(*gelesen.fehler, GetParam().grund);
+  EXPECT_TRUE(gelesen.zeilen.empty());
+}
+
+using namespace std::string_literals;
+
+const std::string kKodierung = " geschrieben; eine Projektdatei ist in Windows-1252 geschrieben.";
+const std::string kCrAllein =
+    " endet mit CR ohne LF; die Zeilen einer Projektdatei enden mit CR LF.";
+const std::string kOhneZeichen = " enthält ein Byte, das in Windows-1252 für kein Zeichen steht";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FremdeBytes,
+    ::testing::Values(
+        Fremdfall{"Utf8MitMarke",
+                  "\xEF\xBB\xBF"
+                  "4711\r\nJ\xC3\xBCrgens\r\n",
+                  "Die Datei ist in UTF-8 mit Byte-Reihenfolge-Marke" + kKodierung},
+        Fremdfall{"Utf16LeMitMarke",
+                  "\xFF\xFE"
+                  "4\0"
+                  "7\0\r\0\n\0"s,
+                  "Die Datei ist in UTF-16 (Little Endian)" + kKodierung},
+        Fremdfall{"Utf16BeMitMarke",
+                  "\xFE\xFF\0"
+                  "4\0"
+                  "7\0\r\0\n"s,
+                  "Die Datei ist in UTF-16 (Big Endian)" + kKodierung},
+        Fremdfall{"Utf16LeOhneMarke",
+                  "4\0"
+                  "7\0\r\0\n\0"
+                  "M\0"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        Fremdfall{"Utf16BeOhneMarke",
+                  "\0"
+                  "4\0"
+                  "7\0\r\0\n\0M"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        Fremdfall{"Utf16LfOhneMarke",
+                  "4\0"
+                  "7\0\n\0"
+                  "M\0"s,
+                  "Die Datei ist in UTF-16" + kKodierung},
+        // A zero byte after a CR alone does not make a file UTF-16.
+        Fremdfall{"CrNullOhneUtf16", "4711\r\nMeier\r\0x\r\n"s, "Zeile 2" + kCrAllein},
+        // The whole file one line, were CR alone taken for no line end.
+        Fremdfall{"NurCr", "4711\rMeier\r13.12.2026\r", "Zeile 1" + kCrAllein},
+        Fremdfall{"CrInZeileDrei", "a\r\nb\r\nc\rd\r\n", "Zeile 3" + kCrAllein},
+        Fremdfall{"CrAmEnde", "a\r\nb\r", "Zeile 2" + kCrAllein},
+        // Ł is C5 81 in UTF-8.
+        Fremdfall{"Utf8MitBytesOhneZeichen",
+                  "4711\r\n\xC5\x81\xC3\xB3"
+                  "d\xC5\xBA\r\n",
+                  "Zeile 2" + kOhneZeichen +
+                      "; die Datei ist wohl in UTF-8 geschrieben, eine Projektdatei in "
+                      "Windows-1252."},
+        Fremdfall{"Windows1252MitByteOhneZeichen",
+                  "M\xFC"
+                  "ller\r\nauch\x9D gut\r\n",
+                  "Zeile 2" + kOhneZeichen + "."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-8 without a byte-order mark whose bytes all stand for characters cannot be told from
+// Windows-1252 text: a file this program wrote may hold the same bytes ("ß“" is DF 93, a valid
+// UTF-8 pair), so it is read as Windows-1252.
+TEST(Dateibytes, Utf8OhneMarkeAlsWindows1252) {
+  const Dateizeilen gelesen = BytesAlsZeilen("J\xC3\xBCrgens\r\nStra\xDF\x93\r\n");
+  ASSERT_FALSE(gelesen.fehler) << *gelesen.fehler;
+  EXPECT_EQ(gelesen.zeilen, (Zeilen{"JÃ¼rgens", "Straß“"}));
+}
+
 struct Trennfall {
   const char* name;
   std::string bytes;

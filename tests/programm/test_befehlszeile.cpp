@@ -1,9 +1,11 @@
 // The command line: what the arguments ask for, the real program answering help, version, a
 // wrong option and the PDF of a saved project, and a project file opened after the title page.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "gui/form2.h"
@@ -11,6 +13,12 @@
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "support/dialogeattrappe.h"
+#include "support/pdfdatei.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,14 +30,19 @@ struct Lauf {
   QString fehler;
 };
 
+// Without a display and without a session's runtime folder, as a batch job runs: the program
+// must choose its platform itself, and Qt would note the missing folder.
+void BatchUmgebung(QProcess& programm) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+    umgebung.remove(QLatin1String(name));
+  }
+  programm.setProcessEnvironment(umgebung);
+}
+
 Lauf Starte(const QStringList& argumente) {
   QProcess programm;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  // Without a display, as a batch job runs: the program must choose its platform itself.
-  umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  umgebung.remove(QStringLiteral("DISPLAY"));
-  umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  programm.setProcessEnvironment(umgebung);
+  BatchUmgebung(programm);
   programm.start(QStringLiteral(VARNEKO_PROGRAMM), argumente);
   Lauf lauf;
   if (!programm.waitForFinished(60000)) return lauf;
@@ -85,6 +98,15 @@ class TestBefehlszeile : public QObject {
                                     << "" << 2;
     QTest::newRow("pdf ohne Ausgabe") << QStringList{"--pdf"} << ende << ""
                                       << "" << 2;
+    QTest::newRow("pdf leer") << QStringList{"--pdf", "", "a.TXT"} << ende << ""
+                              << "" << 2;
+    QTest::newRow("pdf= leer") << QStringList{"--pdf=", "a.TXT"} << ende << ""
+                               << "" << 2;
+    QTest::newRow("pdf ist Datei") << QStringList{"--pdf", "a.TXT", "a.TXT"} << ende << ""
+                                   << "" << 2;
+    QTest::newRow("pdf ist Datei auf anderem Weg")
+        << QStringList{"--pdf", "x/../a.TXT", "./a.TXT"} << ende << ""
+        << "" << 2;
   }
   void lesen() {
     QFETCH(QStringList, argumente);
@@ -153,6 +175,11 @@ class TestBefehlszeile : public QObject {
                                 << "bericht.pdf" << false;
     QTest::newRow("Ausgabeordner fehlt") << "geschlossen_membran.TXT"
                                          << "kein/bericht.pdf" << false;
+#ifdef Q_OS_UNIX
+    // Refused at once; were it opened, the program would wait for a writer for ever.
+    QTest::newRow("FIFO") << "fifo.TXT"
+                          << "bericht.pdf" << false;
+#endif
   }
   void pdf() {
     QFETCH(QString, datei);
@@ -168,6 +195,12 @@ class TestBefehlszeile : public QObject {
       QVERIFY(kurz.open(QIODevice::WriteOnly));
       for (int i = 0; i < 14; ++i) kurz.write(gut.readLine());
     }
+#ifdef Q_OS_UNIX
+    if (datei == QLatin1String("fifo.TXT")) {
+      quelle = ordner.filePath(datei);
+      QCOMPARE(::mkfifo(QFile::encodeName(quelle), 0600), 0);
+    }
+#endif
     const QString ziel = ordner.filePath(ausgabe);
 
     Lauf lauf = Starte({QStringLiteral("--pdf"), ziel, quelle});
@@ -175,10 +208,104 @@ class TestBefehlszeile : public QObject {
       QCOMPARE(lauf.status, 0);
       QCOMPARE(Anfang(ziel), QByteArray("%PDF-"));
     } else {
-      QVERIFY(lauf.status > 0);
-      QVERIFY2(lauf.fehler.contains(QLatin1String("varneko: ")), qPrintable(lauf.fehler));
+      QCOMPARE(lauf.status, 1);
+      // One line, the program's own, also without a session's runtime folder.
+      QVERIFY2(lauf.fehler.startsWith(QLatin1String("varneko: ")), qPrintable(lauf.fehler));
+      QVERIFY2(lauf.fehler.count(QLatin1Char('\n')) == 1 && lauf.fehler.endsWith('\n'),
+               qPrintable(lauf.fehler));
       QVERIFY(!QFile::exists(ziel));
       QCOMPARE(QDir(ordner.path()).entryList(QStringList{"*.pdf"}, QDir::Files), QStringList{});
+    }
+  }
+
+  // A PDF file that is the project file itself, by its own name, another path, a symbolic or a
+  // hard link, is a wrong call, and both stay as they are.
+  void pdfIstDieProjektdatei_data() {
+    QTest::addColumn<QString>("ausgabe");
+    QTest::newRow("same name") << "Projekt.TXT";
+    QTest::newRow("other path") << "unter/../Projekt.TXT";
+#ifdef Q_OS_UNIX
+    QTest::newRow("symbolic link") << "symbolisch.pdf";
+    QTest::newRow("hard link") << "hart.pdf";
+#endif
+  }
+  void pdfIstDieProjektdatei() {
+    QFETCH(QString, ausgabe);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QDir dir(ordner.path());
+    QVERIFY(dir.mkdir(QStringLiteral("unter")));
+    const QString quelle = dir.filePath(QStringLiteral("Projekt.TXT"));
+    QVERIFY(QFile::copy(kDateien + QStringLiteral("/geschlossen_membran.TXT"), quelle));
+    const QByteArray vorher = DateiInhalt(quelle);
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(quelle, dir.filePath(QStringLiteral("symbolisch.pdf"))));
+    QCOMPARE(::link(QFile::encodeName(quelle), QFile::encodeName(dir.filePath("hart.pdf"))), 0);
+#endif
+    const QStringList dateien = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    Lauf lauf = Starte({QStringLiteral("--pdf"), dir.filePath(ausgabe), quelle});
+    QCOMPARE(lauf.status, 2);
+    QVERIFY2(lauf.fehler.startsWith(QStringLiteral("varneko: die PDF-Datei „%1“ ist die "
+                                                   "Projektdatei selbst.\n")
+                                        .arg(QDir::toNativeSeparators(dir.filePath(ausgabe)))),
+             qPrintable(lauf.fehler));
+    QCOMPARE(DateiInhalt(quelle), vorher);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), dateien);
+#ifdef Q_OS_UNIX
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("symbolisch.pdf"))).isSymLink());
+#endif
+  }
+
+  // A PDF export ended at any moment, by SIGKILL or SIGTERM, leaves the old PDF file or the new
+  // one, and nothing else. The moments are spread over the whole run, most of them over its
+  // second half, where the file is written.
+  void abgebrochen_data() {
+    QTest::addColumn<bool>("hart");
+    QTest::newRow("SIGKILL") << true;
+    QTest::newRow("SIGTERM") << false;
+  }
+  void abgebrochen() {
+    QFETCH(bool, hart);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QDir dir(ordner.path());
+    const QString quelle = dir.filePath(QStringLiteral("Projekt.TXT"));
+    QVERIFY(QFile::copy(kDateien + QStringLiteral("/geschlossen_hochhub.TXT"), quelle));
+    const QString ziel = dir.filePath(QStringLiteral("Bericht.pdf"));
+    const QStringList argumente = {QStringLiteral("--pdf"), ziel, quelle};
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QCOMPARE(Starte(argumente).status, 0);
+    const qint64 dauer = uhr.elapsed();
+
+    const QByteArray alt = "alter Inhalt";
+    constexpr int kLaeufe = 16;
+    for (int i = 0; i < kLaeufe; ++i) {
+      QFile::remove(ziel);
+      {
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(alt);
+      }
+      QProcess programm;
+      BatchUmgebung(programm);
+      programm.start(QStringLiteral(VARNEKO_PROGRAMM), argumente);
+      QVERIFY(programm.waitForStarted());
+      const qint64 warten = i < kLaeufe / 4 ? dauer * i / (kLaeufe / 4) / 2
+                                            : dauer / 2 + dauer * (i - kLaeufe / 4) / kLaeufe;
+      QThread::usleep(static_cast<unsigned long>(warten * 1000));
+      if (hart) {
+        programm.kill();
+      } else {
+        programm.terminate();
+      }
+      QVERIFY(programm.waitForFinished(60000));
+      QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+               (QStringList{"Bericht.pdf", "Projekt.TXT"}));
+      const QByteArray inhalt = DateiInhalt(ziel);
+      QVERIFY2(inhalt == alt || IstPdf(ziel), qPrintable(QString::number(warten)));
     }
   }
 

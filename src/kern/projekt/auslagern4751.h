@@ -25,7 +25,8 @@ struct Zeilenergebnis {
 };
 
 // The data block: the eleven project texts, the flags, the shares, the temperature step, the
-// fourteen values, the open-plant line (open plant only) and the air-inlet line.
+// fourteen values, the open-plant line (open plant only) and the air-inlet line. A value that no
+// calculation stores is refused, as the reader would refuse it.
 Zeilenergebnis SchreibeDatenblock(const Projekt& projekt);
 
 // A data block read back: the project texts and a copy of the record with the saved fields
@@ -41,7 +42,9 @@ struct DatenblockErgebnis {
 };
 
 // Reads the data block from the start of `zeilen`. Fields that the file does not hold keep the
-// values of `bisher`.
+// values of `bisher`. A value that no calculation stores (a number beyond what the input form's
+// limits lead to, a flag other than "J", a valve size not in the tables) is refused with its line
+// and field.
 DatenblockErgebnis LeseDatenblock(const std::vector<std::string>& zeilen,
                                   const Anlagendaten& bisher);
 
@@ -60,7 +63,8 @@ struct Ladeergebnis {
 // Reads a whole file. All or nothing: either everything is read or nothing is returned; nothing
 // is thrown. Fields that the file does not hold keep the values of `bisher`, except the open
 // vessel's content: for an open plant it is worked out again from the loaded values, so a printed
-// report agrees with the text part.
+// report agrees with the text part; the bounds of the data block keep it finite and in the
+// report's number form.
 Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anlagendaten& bisher);
 
 // Loads a whole file into the caller's project: on success the project texts and the record are

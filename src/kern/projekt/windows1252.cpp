@@ -1,5 +1,6 @@
 #include "kern/projekt/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -77,6 +78,44 @@ std::optional<char32_t> LiesUtf8(std::string_view text, std::size_t& i) {
   return zeichen;
 }
 
+// True when the bytes are UTF-8 throughout.
+bool IstUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (!LiesUtf8(bytes, i)) return false;
+  }
+  return true;
+}
+
+// True when the bytes begin as UTF-16 text of Latin letters begins: a zero byte in almost every
+// other place, the high byte of each character, and hardly one in the places between.
+bool BeginntWieUtf16(std::string_view bytes) {
+  const std::size_t laenge = std::min<std::size_t>(bytes.size(), 64);
+  if (laenge < 4) return false;
+  std::size_t null[2] = {0, 0};
+  for (std::size_t i = 0; i < laenge; ++i) {
+    if (bytes[i] == '\0') ++null[i % 2];
+  }
+  const std::size_t paare = laenge / 2;
+  return (null[0] * 4 >= paare * 3 && null[1] * 4 <= paare) ||
+         (null[1] * 4 >= paare * 3 && null[0] * 4 <= paare);
+}
+
+// The encoding a file's bytes show that is not Windows-1252, or nothing. A byte-order mark opens
+// a text in UTF-8 or UTF-16. Without one, UTF-16 shows in its line ends, a CR followed by a zero
+// byte (CR LF in either byte order) or a zero byte before LF, where the file begins as UTF-16
+// does. A file written as Windows-1252 never holds either pair, since every CR it holds comes
+// right before an LF and every LF right after a CR.
+std::optional<std::string> FremdeKodierung(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\xEF\xBB\xBF"sv)) return "UTF-8 mit Byte-Reihenfolge-Marke";
+  if (bytes.starts_with("\xFF\xFE"sv)) return "UTF-16 (Little Endian)";
+  if (bytes.starts_with("\xFE\xFF"sv)) return "UTF-16 (Big Endian)";
+  const bool zeilenenden = bytes.find("\r\0"sv) != std::string_view::npos ||
+                           bytes.find("\0\n"sv) != std::string_view::npos;
+  if (zeilenenden && BeginntWieUtf16(bytes)) return "UTF-16";
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool InWindows1252(char32_t zeichen) { return Byte(zeichen).has_value(); }
@@ -136,15 +175,30 @@ Dateibytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
 }
 
 Dateizeilen BytesAlsZeilen(std::string_view bytes) {
+  if (const std::optional<std::string> kodierung = FremdeKodierung(bytes)) {
+    return {{},
+            "Die Datei ist in " + *kodierung +
+                " geschrieben; eine Projektdatei ist in Windows-1252 geschrieben."};
+  }
   Dateizeilen ergebnis;
   // CR and LF are single bytes in Windows-1252, so the bytes split as they stand.
   ergebnis.zeilen = TeileZeilen(bytes);
   for (std::size_t i = 0; i < ergebnis.zeilen.size(); ++i) {
+    const std::string nummer = "Zeile " + std::to_string(i + 1);
+    // What is left of a CR in a line is one without its LF: a line end of its own, as some
+    // programs write them, which would run the lines of the data block together.
+    if (ergebnis.zeilen[i].find('\r') != std::string::npos) {
+      return {{}, nummer + " endet mit CR ohne LF; die Zeilen einer Projektdatei enden mit CR LF."};
+    }
     std::optional<std::string> text = AusWindows1252(ergebnis.zeilen[i]);
     if (!text) {
+      // Such bytes are common in UTF-8, which a Windows-1252 text of the code page's own letters
+      // hardly ever is; the hint is only given where the whole file reads as UTF-8.
       return {{},
-              "Zeile " + std::to_string(i + 1) +
-                  " enthält ein Byte, das in Windows-1252 für kein Zeichen steht."};
+              nummer + " enthält ein Byte, das in Windows-1252 für kein Zeichen steht" +
+                  (IstUtf8(bytes) ? "; die Datei ist wohl in UTF-8 geschrieben, eine "
+                                    "Projektdatei in Windows-1252."
+                                  : ".")};
     }
     ergebnis.zeilen[i] = std::move(*text);
   }

@@ -26,8 +26,6 @@ constexpr std::array<Hochhubzeile, 8> kHochhubTabelle = {{
     {5.0f, {760, 1180, 1950, 3000, 4720, 7500, 11200}},
     {6.0f, {880, 1380, 2250, 3520, 5500, 8720, 13000}},
 }};
-constexpr std::array<const char*, 7> kHochhubNennweite = {"25/40",  "32/50",  "40/65",  "50/80",
-                                                          "65/100", "80/125", "100/150"};
 
 // Steps a safety-pipe value to a nominal size; each test works on the result of the one before.
 float StufeNennweite(float x) {
@@ -143,13 +141,13 @@ void BerechneMembranVentil(Anlagendaten& daten) {
   if (daten.Vordruck > 1.5f) return;
   float q = daten.Leistung;
   if (q <= 50) {
-    daten.MembranDN = "15/20";
+    daten.MembranDN = kMembranNennweiten[0];
   } else if (q <= 100) {
-    daten.MembranDN = "20/25";
+    daten.MembranDN = kMembranNennweiten[1];
   } else if (q <= 200) {
-    daten.MembranDN = "25/32";
+    daten.MembranDN = kMembranNennweiten[2];
   } else if (q <= 350) {
-    daten.MembranDN = "32/40";
+    daten.MembranDN = kMembranNennweiten[3];
   }
 }
 
@@ -168,7 +166,7 @@ void BerechneHochhubVentil(Anlagendaten& daten) {
   for (std::size_t band = 0; band < zeile->obergrenze.size(); ++band) {
     // Below the first band's 15 kg/h the smallest valve is more than enough.
     if (daten.Abblaseleistung <= zeile->obergrenze[band]) {
-      daten.HochhubDN = kHochhubNennweite[band];
+      daten.HochhubDN = kHochhubNennweiten[band];
       return;
     }
   }

@@ -12,6 +12,13 @@
 
 namespace D4751 {
 
+// The nominal-size texts the valve choice writes: the full-lift valve's by capacity band, the
+// diaphragm valve's by heat output, smallest first.
+inline constexpr std::array<std::string_view, 7> kHochhubNennweiten = {
+    "25/40", "32/50", "40/65", "50/80", "65/100", "80/125", "100/150"};
+inline constexpr std::array<std::string_view, 4> kMembranNennweiten = {"15/20", "20/25", "25/32",
+                                                                       "32/40"};
+
 // True when the plant lies outside the scope of DIN 4751 sheets 1 and 2 and the form must warn.
 // The pre-pressure tested is the one the record holds (left by the previous calculation).
 bool PruefeGeltungsbereich(const Anlagendaten& daten);

@@ -20,7 +20,6 @@ const QString kTitel = QStringLiteral("Varneko");
 const QString kNichtGeladen = QStringLiteral("Die Datei kann nicht geladen werden.");
 const QString kZuGross = QStringLiteral("Die angegebene Datei ist zu gross.");
 const QString kNichtGespeichert = QStringLiteral("Die Datei wurde nicht gespeichert.");
-const QString kNichtGedruckt = QStringLiteral("Der Bericht wurde nicht gedruckt.");
 const QString kNichtGeschrieben = QStringLiteral("Die PDF-Datei wurde nicht geschrieben.");
 const QString kUnerwartet = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten.");
 
@@ -92,8 +91,8 @@ Ausgang Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
   return Gescheitert(NichtGespeichert(datei), fehler);
 }
 
-Ausgang Pdf(const QString& datei, const Projekt& projekt, char dezimal) {
-  const QString fehler = SchreibePdf(datei, projekt, dezimal);
+Ausgang Pdf(const QString& datei, const Druckstueck& stueck) {
+  const QString fehler = SchreibePdf(datei, stueck.zeichne);
   if (fehler.isEmpty()) return Erledigt();
   return Gescheitert(kNichtGeschrieben, fehler);
 }
@@ -111,11 +110,11 @@ QString Druckergrund(const QPrinter& drucker) {
       .arg(drucker.printerName());
 }
 
-Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
+Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   // A default printer in high resolution is the system's default printer, or, where there is
   // none, output into a PDF file that the dialog lets the engineer name.
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setDocName(QStringLiteral("Varneko-Bericht"));
+  drucker.setDocName(stueck.dokument);
   drucker.setCreator(kTitel);
   SeiteEinrichten(drucker);
   switch (dialoge.drucker(eltern, drucker)) {
@@ -123,23 +122,30 @@ Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char 
       return Abgebrochen();
     case Dialoge::Druckwahl::Unmoeglich:
       return Gescheitert(
-          kNichtGedruckt,
+          stueck.nichtGedruckt,
           QStringLiteral("Es ist kein Drucker eingerichtet, auf dem er gedruckt werden kann."));
     case Dialoge::Druckwahl::Drucken:
       break;
   }
-  if (!Seite1Druck(drucker, projekt, dezimal)) {
-    return Gescheitert(kNichtGedruckt, Druckergrund(drucker));
+  if (!stueck.zeichne(drucker)) {
+    return Gescheitert(stueck.nichtGedruckt, Druckergrund(drucker));
   }
   if (drucker.printerState() == QPrinter::Error) {
     return Gescheitert(
-        kNichtGedruckt,
+        stueck.nichtGedruckt,
         QStringLiteral("Der Drucker „%1“ meldet einen Fehler.").arg(drucker.printerName()));
   }
   return Erledigt();
 }
 
 }  // namespace
+
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal) {
+  return {
+      QStringLiteral("Varneko-Bericht"), QStringLiteral("Varneko Bericht als PDF speichern"),
+      QStringLiteral("Der Bericht wurde nicht gedruckt."),
+      [&projekt, dezimal](QPaintDevice& geraet) { return Seite1Druck(geraet, projekt, dezimal); }};
+}
 
 QString Fehlschlag::zeile() const {
   if (grund.isEmpty()) return was;
@@ -160,7 +166,8 @@ std::optional<Fehlschlag> SpeichereProjektdatei(const QString& datei, const Proj
 
 std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projekt& projekt,
                                               char dezimal) {
-  return Abgesichert(kNichtGeschrieben, [&] { return Pdf(datei, projekt, dezimal); }).fehlschlag;
+  return Abgesichert(kNichtGeschrieben, [&] { return Pdf(datei, Berichtsdruck(projekt, dezimal)); })
+      .fehlschlag;
 }
 
 bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text) {
@@ -192,20 +199,28 @@ bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt,
 }
 
 bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
-  return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGedruckt, [&] {
-                        return Drucken(eltern, dialoge, projekt, dezimal);
-                      }));
+  return DruckstueckDrucken(eltern, dialoge, Berichtsdruck(projekt, dezimal));
 }
 
 bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
+  return DruckstueckAlsPdf(eltern, dialoge, Berichtsdruck(projekt, dezimal));
+}
+
+bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
+  return AufDemSchirm(eltern, dialoge, Abgesichert(stueck.nichtGedruckt, [&] {
+                        return Drucken(eltern, dialoge, stueck);
+                      }));
+}
+
+bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGeschrieben, [&] {
-                        QString datei = dialoge.speichernUnter(
-                            eltern, QStringLiteral("Varneko Bericht als PDF speichern"),
-                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+                        QString datei = dialoge.speichernUnter(eltern, stueck.pdfTitel,
+                                                               QStringLiteral("PDF (*.pdf)"),
+                                                               QStringLiteral("pdf"));
                         if (datei.isEmpty()) return Abgebrochen();
                         // The real dialog adds the extension itself; a name from elsewhere may
                         // still lack it.
                         if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".pdf");
-                        return Pdf(datei, projekt, dezimal);
+                        return Pdf(datei, stueck);
                       }));
 }

@@ -5,12 +5,27 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "kern/projekt.h"
 
 class Dialoge;
+class QPaintDevice;
 class QWidget;
+
+// What the print commands put on paper or into a PDF file: one document drawn on any paint
+// device (false when the device refused it or could not finish it), its name in the printer's
+// queue, the title of the PDF export's file dialog and what a failed print did not do.
+struct Druckstueck {
+  QString dokument;
+  QString pdfTitel;
+  QString nichtGedruckt;
+  std::function<bool(QPaintDevice&)> zeichne;
+};
+
+// The printed report of the project as it stands when it is drawn.
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal);
 
 // Why a command did not complete: what did not happen, and the reason (which may name the file
 // and span lines).
@@ -52,3 +67,6 @@ bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, c
 // "Als &PDF speichern…": a save dialog for a PDF file, then the printed report written into it;
 // ".pdf" is added to a name without a suffix.
 bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
+// The same two commands for any printed document.
+bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
+bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);

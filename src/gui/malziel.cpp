@@ -81,6 +81,23 @@ void Malziel::zeilenende() {
   y_ += zeilenhoehe();
 }
 
+void Malziel::bild(double hoehe, const std::function<void(QPainter&, const QRectF&)>& zeichne) {
+  beginne();
+  if (zeileBegonnen_ || x_ > 0) zeilenende();
+  auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
+  if (maler_.isActive() && papier && y_ > 0 && y_ + hoehe > geraet_.height()) {
+    papier->newPage();
+    y_ = 0;
+    ++seite_;
+  }
+  if (maler_.isActive()) {
+    maler_.save();
+    zeichne(maler_, QRectF(0, y_, geraet_.width(), hoehe));
+    maler_.restore();
+  }
+  y_ += hoehe;
+}
+
 void Malziel::setzeSchrift(const QFont& schrift) {
   schrift_ = schrift;
   if (maler_.isActive()) maler_.setFont(schrift_);

@@ -27,6 +27,11 @@ bool Vollstaendig(const QByteArray& inhalt) {
 }  // namespace
 
 QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) {
+  return SchreibePdf(datei,
+                     [&](QPaintDevice& geraet) { return Seite1Druck(geraet, projekt, dezimal); });
+}
+
+QString SchreibePdf(const QString& datei, const std::function<bool(QPaintDevice&)>& zeichne) {
   const QFileInfo ziel(datei);
   const QString ordner = ziel.absolutePath();
   if (ziel.isDir()) {
@@ -52,7 +57,7 @@ QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) 
     drucker.setCreator(QStringLiteral("Varneko"));
     drucker.setDocName(ziel.completeBaseName());
     SeiteEinrichten(drucker);
-    if (!Seite1Druck(drucker, projekt, dezimal)) return NichtSchreibbar(datei);
+    if (!zeichne(drucker)) return NichtSchreibbar(datei);
   }
 
   QFile gedruckt(zwischen.fileName());

@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-liberation
         xvfb xauth clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev
-        qt6-translations-l10n libbenchmark-dev time)
+        qt6-translations-l10n libbenchmark-dev time poppler-utils)
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,7 +1,8 @@
 // A seeded monkey on the real screens: clicks, typing, menu commands, the title page's timers and
 // now and then a closed window, with every dialog answered at random from a temporary folder.
-// After every event the program must still run with exactly one screen visible, or, once it has
-// ended, with every screen unloaded; then a new program starts.
+// After every event the program must still run with exactly one screen visible (the result page
+// with its cross-check window open over it counts as one), or, once it has ended, with every
+// screen unloaded; then a new program starts.
 //   VARNEKO_AFFE_SAAT        the seed to replay (otherwise one from the clock; printed either way)
 //   VARNEKO_AFFE_EREIGNISSE  how many events (default VARNEKO_AFFE_STANDARD)
 //   VARNEKO_AFFE_PROTOKOLL   set to 1: every event is printed as it happens
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -240,6 +242,14 @@ class Affe {
     return nullptr;
   }
 
+  // The result page's cross-check window while it is shown. It belongs to the page, not to the
+  // screens: modal over the page, it takes the events while it is open.
+  QDialog* nachweisfenster() const {
+    if (!anwendung_ || !anwendung_->ergebnis()) return nullptr;
+    QDialog* fenster = anwendung_->ergebnis()->gegenpruefung();
+    return fenster && fenster->isVisible() ? fenster : nullptr;
+  }
+
   void starte() {
     anwendung_ = std::make_unique<Anwendung>(dialoge_);
     // Now and then a file handed over on the command line, which may be missing too.
@@ -296,6 +306,9 @@ class Affe {
   void ereignis() {
     QWidget* form = sichtbarerBildschirm();
     if (!form) return;
+    if (QDialog* fenster = nachweisfenster(); fenster && form == anwendung_->ergebnis()) {
+      form = fenster;
+    }
     // The title page has only its button and its timers; the events that fit it come first.
     const bool titel = form == anwendung_->titelseite();
     const int wurf = zahl(100);
@@ -461,6 +474,7 @@ class Affe {
         {Qt::Key_D, Qt::ControlModifier, "Strg+D"},
         {Qt::Key_E, Qt::ControlModifier, "Strg+E"},
         {Qt::Key_L, Qt::ControlModifier, "Strg+L"},
+        {Qt::Key_N, Qt::ControlModifier, "Strg+N"},
         {Qt::Key_F4, Qt::AltModifier, "Alt+F4"},
     };
     const Taste* t = &kTasten[zahl(int(std::size(kTasten)))];
@@ -566,8 +580,19 @@ class Affe {
           .arg(sichtbar.size())
           .arg(sichtbar.join(QStringLiteral(", ")));
     }
+    QDialog* nachweis = nachweisfenster();
+    if (nachweis) {
+      if (!anwendung_->ergebnis()->isVisible() ||
+          nachweis->parentWidget() != anwendung_->ergebnis()) {
+        return QStringLiteral("Gegenprüfung offen, aber nicht über der sichtbaren Ergebnisseite");
+      }
+      if (nachweis->windowModality() != Qt::WindowModal) {
+        return QStringLiteral("Gegenprüfung nicht modal über der Ergebnisseite");
+      }
+      ++gesehen_[nachweis->objectName()];
+    }
     const QList<QWidget*> offen = offeneFenster();
-    if (offen.size() != 1) {
+    if (offen.size() != (nachweis ? 2 : 1)) {
       QStringList namen;
       for (QWidget* fenster : offen) namen.append(Name(fenster));
       return QStringLiteral("%1 Fenster offen: %2").arg(offen.size()).arg(namen.join(", "));
@@ -653,8 +678,8 @@ void AffeTest::affe() {
   // A monkey that no longer gets past a screen would go on passing without testing what lies
   // beyond; a few thousand events reach every screen many times over.
   if (ereignisse >= 2000) {
-    for (const char* name :
-         {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel", "frmAnzeigeText"}) {
+    for (const char* name : {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel",
+                             "frmAnzeigeText", "frmGegenpruefung"}) {
       QVERIFY2(affe.gesehen().value(QLatin1String(name)) > 0, name);
     }
   }

@@ -27,7 +27,7 @@ QString Marke(const char* zeichen, double bar, char dezimal) {
   return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), Text(Druck(bar, dezimal)));
 }
 
-// The scale's step: ticks about every centimetre on paper and on screen alike.
+// The scale's step: between four and ten ticks for the ranges that occur.
 double Schritt(double skalenende) {
   if (skalenende <= 4) return 0.5;
   if (skalenende <= 10) return 1;

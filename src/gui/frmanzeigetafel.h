@@ -12,6 +12,7 @@
 
 class Dialoge;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;

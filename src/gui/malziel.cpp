@@ -49,11 +49,12 @@ void Malziel::spalte(int n) {
 }
 
 // Only a line that holds text needs room; empty lines at the foot of a page are not carried over.
-// A line that is the first of its page stays there even when it is higher than the page.
-void Malziel::seiteWennVoll() {
+// A line or picture that is the first of its page stays there even when it is higher than the
+// page.
+void Malziel::seiteWennVoll(double hoehe) {
   if (!maler_.isActive() || y_ <= 0) return;
   auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
-  if (!papier || y_ + zeilenhoehe() <= geraet_.height()) return;
+  if (!papier || y_ + hoehe <= geraet_.height()) return;
   papier->newPage();
   y_ = 0;
   ++seite_;
@@ -61,7 +62,7 @@ void Malziel::seiteWennVoll() {
 
 void Malziel::text(std::string_view utf8) {
   beginne();
-  seiteWennVoll();
+  seiteWennVoll(zeilenhoehe());
   const QString inhalt = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   if (maler_.isActive()) {
     const QFontMetricsF metrik(schrift_, &geraet_);
@@ -84,12 +85,7 @@ void Malziel::zeilenende() {
 void Malziel::bild(double hoehe, const std::function<void(QPainter&, const QRectF&)>& zeichne) {
   beginne();
   if (zeileBegonnen_ || x_ > 0) zeilenende();
-  auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
-  if (maler_.isActive() && papier && y_ > 0 && y_ + hoehe > geraet_.height()) {
-    papier->newPage();
-    y_ = 0;
-    ++seite_;
-  }
+  seiteWennVoll(hoehe);
   if (maler_.isActive()) {
     maler_.save();
     zeichne(maler_, QRectF(0, y_, geraet_.width(), hoehe));

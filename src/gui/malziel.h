@@ -66,7 +66,8 @@ class Malziel : public Berichtsziel {
 
  private:
   void beginne();
-  void seiteWennVoll();
+  // On paper, a new page when `hoehe` more would reach past the bottom of this one.
+  void seiteWennVoll(double hoehe);
   double spaltenLinks(int n) const;
 
   QPaintDevice& geraet_;

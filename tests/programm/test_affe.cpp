@@ -35,6 +35,7 @@
 #include "gui/frmanzeigetafel.h"
 #include "gui/frmanzeigetext.h"
 #include "gui/frmvarneko.h"
+#include "kern/rechnung/gegenpruefung.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 
@@ -202,6 +203,8 @@ class Affe {
   Protokoll& protokoll() { return protokoll_; }
   // How often each screen was the visible one after an event.
   const QMap<QString, int>& gesehen() const { return gesehen_; }
+  // How often that was the result page of a closed plant, which offers the cross-check.
+  int geschlossen() const { return geschlossen_; }
 
   // One event and the check after it; the empty text, or what went wrong.
   QString schritt(quint64 nummer) {
@@ -326,6 +329,8 @@ class Affe {
       taste(form);
     } else if (form == anwendung_->eingabe() && wurf < 97) {
       beispielanlage(form);
+    } else if (form == anwendung_->ergebnis() && wurf < 97) {
+      gegenpruefung(form);
     } else {
       klicke(form);
     }
@@ -527,6 +532,12 @@ class Affe {
     if (weiter && weiter->isVisible()) QTest::mouseClick(weiter, Qt::LeftButton);
   }
 
+  // Ctrl+N on the result page, so that the cross-check's window comes often enough.
+  void gegenpruefung(QWidget* form) {
+    notiere(QStringLiteral("Strg+N"));
+    QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier);
+  }
+
   // Every file the monkey wrote so far may be offered to the next file dialog.
   void merkeGespeicherte() {
     const QDir ordner(ordner_);
@@ -591,6 +602,10 @@ class Affe {
       }
       ++gesehen_[nachweis->objectName()];
     }
+    if (sichtbar[0] == QLatin1String("frmAnzeigeTafel") &&
+        GegenpruefungMoeglich(anwendung_->projekt().daten)) {
+      ++geschlossen_;
+    }
     const QList<QWidget*> offen = offeneFenster();
     if (offen.size() != (nachweis ? 2 : 1)) {
       QStringList namen;
@@ -607,6 +622,7 @@ class Affe {
   DialogeAttrappe dialoge_;
   std::unique_ptr<Anwendung> anwendung_;
   QMap<QString, int> gesehen_;
+  int geschlossen_ = 0;  // events after which the result page of a closed plant was shown
   QList<QPointer<QWidget>> geladen_;  // every screen the running program has loaded
   Protokoll protokoll_;
   quint64 nummer_ = 0;
@@ -678,9 +694,14 @@ void AffeTest::affe() {
   // A monkey that no longer gets past a screen would go on passing without testing what lies
   // beyond; a few thousand events reach every screen many times over.
   if (ereignisse >= 2000) {
-    for (const char* name : {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel",
-                             "frmAnzeigeText", "frmGegenpruefung"}) {
+    for (const char* name :
+         {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel", "frmAnzeigeText"}) {
       QVERIFY2(affe.gesehen().value(QLatin1String(name)) > 0, name);
+    }
+    // A run that chose an open plant every time never gets the cross-check offered; given the
+    // result page of a closed plant a hundred times, Ctrl+N alone comes ten times on average.
+    if (affe.geschlossen() >= 100) {
+      QVERIFY2(affe.gesehen().value(QStringLiteral("frmGegenpruefung")) > 0, "frmGegenpruefung");
     }
   }
 }

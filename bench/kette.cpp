@@ -1,15 +1,18 @@
 // The core chain per plant, stage by stage, as the input form and the project file run it for
 // the example plant: the check chain, the vessel calculation, the "Weiter" calculation, the report
-// text and the data block, then all of them on a fresh record.
+// text and the data block, then all of them on a fresh record; beside them the cross-check
+// against DIN EN 12828 with its texts, as the result page's hint line and window need it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "kern/bericht/nachweistext.h"
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/projekt/auslagern4751.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
+#include "kern/rechnung/gegenpruefung.h"
 
 namespace {
 
@@ -106,6 +109,16 @@ void Datenblock(benchmark::State& state) {
   }
 }
 BENCHMARK(Datenblock);
+
+// Both standards' sides, DIN 4751's minimum vessel worked out again on a copy, and every text.
+void Gegenpruefung(benchmark::State& state) {
+  const Anlagendaten& fertig = Vorbereitet().fertig;
+  for (auto _ : state) {
+    const Nachweis nachweis = ErstelleNachweis(fertig);
+    benchmark::DoNotOptimize(SchreibeNachweis(nachweis, kDezimal));
+  }
+}
+BENCHMARK(Gegenpruefung);
 
 void GanzeKette(benchmark::State& state) {
   const Eingabetexte roh = Beispieleingaben();

@@ -4,7 +4,9 @@
 //   bench_tafel ergebnis      the example plant up to the painted result page, then ends
 //   bench_tafel stufen        the same, printing the memory after every step (Linux)
 //   bench_tafel latenz [N]    N rounds (default 100) of "Rechnen", "Weiter" and "Zurück", each
-//                             timed from the click until its screen is painted
+//                             timed from the click until its screen is painted, and of the
+//                             result page's Ctrl+N command until the cross-check's window is
+//                             painted
 //   bench_tafel dateien [N]   N rounds (default 100) of "Speichern unter" and "Als PDF speichern…"
 //                             on the result page, each timed until the command returns, and of
 //                             "Laden" on the project sheet until the text viewer is painted; the
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -231,6 +234,7 @@ int Latenz(int runden) {
   DialogeAttrappe dialoge;
   Malwaechter w;
   Reihe rechnen{"Rechnen", {}}, weiter{"Weiter", {}}, zurueck{"Zurück", {}};
+  Reihe nachweis{"Gegenprüfung", {}};
   for (int runde = 0; runde < kAufwaermen + runden; ++runde) {
     auto a = std::make_unique<Anwendung>(dialoge);
     if (w.miss(QStringLiteral("frmVarneko"), [&] { a->zeigeEingabe(); }) < 0) Abbruch("Eingabe");
@@ -247,10 +251,19 @@ int Latenz(int runden) {
     // The result page was unloaded by "Zurück"; the next one has never been shown, as for the
     // engineer.
     double msWeiter = Weiter(*a, w, QStringLiteral("140"));
+    Ruhe();
+    // The command of Ctrl+N, on a page shown for the first time, as for the engineer.
+    frmAnzeigeTafel* tafel = a->ergebnis();
+    const double msNachweis = w.miss(QStringLiteral("frmGegenpruefung"),
+                                     [&] { Befehl(tafel, "mnuItemGegenpruefung")->trigger(); });
+    if (msNachweis < 0 || !tafel->gegenpruefung()) Abbruch("Gegenprüfung: kein Fenster gemalt");
+    tafel->gegenpruefung()->reject();
+    Ruhe();
     if (runde >= kAufwaermen) {
       rechnen.ms.push_back(msRechnen);
       weiter.ms.push_back(msWeiter);
       zurueck.ms.push_back(msZurueck);
+      nachweis.ms.push_back(msNachweis);
     }
     a.reset();
     dialoge.meldungen.clear();
@@ -259,6 +272,7 @@ int Latenz(int runden) {
   Drucke(rechnen);
   Drucke(weiter);
   Drucke(zurueck);
+  Drucke(nachweis);
   return 0;
 }
 

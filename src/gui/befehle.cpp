@@ -22,7 +22,6 @@ const QString kTitel = QStringLiteral("Varneko");
 const QString kNichtGeladen = QStringLiteral("Die Datei kann nicht geladen werden.");
 const QString kZuGross = QStringLiteral("Die angegebene Datei ist zu gross.");
 const QString kNichtGespeichert = QStringLiteral("Die Datei wurde nicht gespeichert.");
-const QString kNichtGedruckt = QStringLiteral("Der Bericht wurde nicht gedruckt.");
 const QString kNichtGeschrieben = QStringLiteral("Die PDF-Datei wurde nicht geschrieben.");
 const QString kUnerwartet = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten.");
 
@@ -93,9 +92,8 @@ Ausgang LadenMitSanduhr(const QString& datei, Projekt& projekt, QString& text) {
   return ausgang;
 }
 
-// The save dialog opens in the folder of the last file on the name the project suggests.
-QString Vorschlag(const Projekt& projekt, const QString& endung) {
-  const QString name = Dateivorschlag(projekt.persDat, endung);
+// A save dialog opens in the folder of the last file, on the name suggested.
+QString ImLetztenOrdner(const QString& name) {
   const QString ordner = LetzterOrdner();
   if (ordner.isEmpty()) return name;
   return name.isEmpty() ? ordner + QLatin1Char('/') : QDir(ordner).filePath(name);
@@ -111,8 +109,8 @@ Ausgang Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
   return Gescheitert(NichtGespeichert(datei), fehler);
 }
 
-Ausgang Pdf(const QString& datei, const Projekt& projekt, char dezimal) {
-  const QString fehler = SchreibePdf(datei, projekt, dezimal);
+Ausgang Pdf(const QString& datei, const Druckstueck& stueck) {
+  const QString fehler = SchreibePdf(datei, stueck.dokument, stueck.zeichne);
   if (fehler.isEmpty()) return Erledigt();
   return Gescheitert(kNichtGeschrieben, fehler);
 }
@@ -130,11 +128,11 @@ QString Druckergrund(const QPrinter& drucker) {
       .arg(drucker.printerName());
 }
 
-Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
+Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   // A default printer in high resolution is the system's default printer, or, where there is
   // none, output into a PDF file that the dialog lets the engineer name.
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setDocName(QStringLiteral("Varneko-Bericht"));
+  drucker.setDocName(stueck.dokument);
   drucker.setCreator(kTitel);
   SeiteEinrichten(drucker);
   switch (dialoge.drucker(eltern, drucker)) {
@@ -142,23 +140,32 @@ Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char 
       return Abgebrochen();
     case Dialoge::Druckwahl::Unmoeglich:
       return Gescheitert(
-          kNichtGedruckt,
+          stueck.nichtGedruckt,
           QStringLiteral("Es ist kein Drucker eingerichtet, auf dem er gedruckt werden kann."));
     case Dialoge::Druckwahl::Drucken:
       break;
   }
-  if (!Seite1Druck(drucker, projekt, dezimal)) {
-    return Gescheitert(kNichtGedruckt, Druckergrund(drucker));
+  if (!stueck.zeichne(drucker)) {
+    return Gescheitert(stueck.nichtGedruckt, Druckergrund(drucker));
   }
   if (drucker.printerState() == QPrinter::Error) {
     return Gescheitert(
-        kNichtGedruckt,
+        stueck.nichtGedruckt,
         QStringLiteral("Der Drucker „%1“ meldet einen Fehler.").arg(drucker.printerName()));
   }
   return Erledigt();
 }
 
 }  // namespace
+
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal) {
+  return {QStringLiteral("Varneko-Bericht"), QStringLiteral("Varneko Bericht als PDF speichern"),
+          Dateivorschlag(projekt.persDat, QStringLiteral("pdf")),
+          QStringLiteral("Der Bericht wurde nicht gedruckt."),
+          [&projekt, dezimal](QPagedPaintDevice& papier) {
+            return Seite1Druck(papier, projekt, dezimal);
+          }};
+}
 
 QString Fehlschlag::zeile() const {
   if (grund.isEmpty()) return was;
@@ -179,7 +186,8 @@ std::optional<Fehlschlag> SpeichereProjektdatei(const QString& datei, const Proj
 
 std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projekt& projekt,
                                               char dezimal) {
-  return Abgesichert(kNichtGeschrieben, [&] { return Pdf(datei, projekt, dezimal); }).fehlschlag;
+  return Abgesichert(kNichtGeschrieben, [&] { return Pdf(datei, Berichtsdruck(projekt, dezimal)); })
+      .fehlschlag;
 }
 
 bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text) {
@@ -212,38 +220,46 @@ bool ProjektLadenZuletzt(QWidget* eltern, Dialoge& dialoge, const QString& datei
 
 bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
   QString was = kNichtGespeichert;
-  return AufDemSchirm(eltern, dialoge, Abgesichert(was, [&] {
-                        QString datei = dialoge.speichernUnter(
-                            eltern, QStringLiteral("Varneko Daten speichern"), kFilterSpeichern,
-                            Vorschlag(projekt, QStringLiteral("TXT")));
-                        if (datei.isEmpty()) return Abgebrochen();
-                        // The real dialog adds the extension of the entry chosen; a name from
-                        // elsewhere may still lack one, and without it "Laden" would not list it.
-                        datei = MitEndung(datei, QStringLiteral("TXT"));
-                        was = NichtGespeichert(datei);
-                        Ausgang ausgang = Speichern(datei, projekt, dezimal);
-                        if (ausgang.erledigt) MerkeProjektdatei(datei);
-                        return ausgang;
-                      }));
+  return AufDemSchirm(
+      eltern, dialoge, Abgesichert(was, [&] {
+        QString datei = dialoge.speichernUnter(
+            eltern, QStringLiteral("Varneko Daten speichern"), kFilterSpeichern,
+            ImLetztenOrdner(Dateivorschlag(projekt.persDat, QStringLiteral("TXT"))));
+        if (datei.isEmpty()) return Abgebrochen();
+        // The real dialog adds the extension of the entry chosen; a name from
+        // elsewhere may still lack one, and without it "Laden" would not list it.
+        datei = MitEndung(datei, QStringLiteral("TXT"));
+        was = NichtGespeichert(datei);
+        Ausgang ausgang = Speichern(datei, projekt, dezimal);
+        if (ausgang.erledigt) MerkeProjektdatei(datei);
+        return ausgang;
+      }));
 }
 
 bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
-  return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGedruckt, [&] {
-                        return Drucken(eltern, dialoge, projekt, dezimal);
-                      }));
+  return DruckstueckDrucken(eltern, dialoge, Berichtsdruck(projekt, dezimal));
 }
 
 bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
+  return DruckstueckAlsPdf(eltern, dialoge, Berichtsdruck(projekt, dezimal));
+}
+
+bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
+  return AufDemSchirm(eltern, dialoge, Abgesichert(stueck.nichtGedruckt, [&] {
+                        return Drucken(eltern, dialoge, stueck);
+                      }));
+}
+
+bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGeschrieben, [&] {
-                        QString datei = dialoge.speichernUnter(
-                            eltern, QStringLiteral("Varneko Bericht als PDF speichern"),
-                            QStringLiteral("PDF (*.pdf)"),
-                            Vorschlag(projekt, QStringLiteral("pdf")));
+                        QString datei = dialoge.speichernUnter(eltern, stueck.pdfTitel,
+                                                               QStringLiteral("PDF (*.pdf)"),
+                                                               ImLetztenOrdner(stueck.vorschlag));
                         if (datei.isEmpty()) return Abgebrochen();
                         // The real dialog adds the extension itself; a name from elsewhere may
                         // still lack it.
                         datei = MitEndung(datei, QStringLiteral("pdf"));
-                        Ausgang ausgang = Pdf(datei, projekt, dezimal);
+                        Ausgang ausgang = Pdf(datei, stueck);
                         if (ausgang.erledigt) MerkeOrdner(datei);
                         return ausgang;
                       }));

@@ -7,10 +7,26 @@
 #include <QString>
 #include <optional>
 
+#include "gui/pdfbericht.h"
 #include "kern/projekt.h"
 
 class Dialoge;
 class QWidget;
+
+// What the print commands put on paper or into a PDF file: one document drawn on any paged
+// device (false when the device refused it or could not finish it), its name in the printer's
+// queue and the PDF's title, the title of the PDF export's file dialog and the file name it
+// suggests, and what a failed print did not do.
+struct Druckstueck {
+  QString dokument;
+  QString pdfTitel;
+  QString vorschlag;
+  QString nichtGedruckt;
+  Pdfinhalt zeichne;
+};
+
+// The printed report of the project as it stands when it is drawn.
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal);
 
 // Why a command did not complete: what did not happen, and the reason (which may name the file
 // and span lines).
@@ -61,3 +77,6 @@ bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, c
 // "Als &PDF speichern…": a save dialog for a PDF file, then the printed report written into it;
 // ".pdf" is added to a name without a suffix.
 bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
+// The same two commands for any printed document.
+bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
+bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);

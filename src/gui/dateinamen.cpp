@@ -23,12 +23,13 @@ bool IstGeraetename(const QString& stamm) {
 
 }  // namespace
 
-QString Dateivorschlag(const PersDat& persDat, const QString& endung) {
+QString Dateivorschlag(const PersDat& persDat, const QString& endung, const QString& zusatz) {
   QStringList teile;
   for (std::size_t index : {std::size_t(1), std::size_t(4)}) {
     const QString teil = QString::fromStdString(persDat[index]).trimmed();
     if (!teil.isEmpty()) teile.append(teil);
   }
+  if (!zusatz.isEmpty()) teile.append(zusatz);
   QString stamm = teile.join(QLatin1Char(' '));
   for (QChar& zeichen : stamm) {
     if (Verboten(zeichen)) zeichen = QLatin1Char('_');

@@ -6,10 +6,12 @@
 
 #include "kern/persdat.h"
 
-// "<project number> <client>.<endung>" ("4711 Müller.TXT"), the parts that are empty left out,
-// with every character that a file name cannot hold on Windows or Linux replaced by "_", so the
-// file moves between the systems; the empty text when both parts are empty.
-QString Dateivorschlag(const PersDat& persDat, const QString& endung);
+// "<project number> <client> <zusatz>.<endung>" ("4711 Müller.TXT", "4711 Müller
+// Gegenprüfung.pdf"), the parts that are empty left out, with every character that a file name
+// cannot hold on Windows or Linux replaced by "_", so the file moves between the systems; the
+// empty text when all parts are empty.
+QString Dateivorschlag(const PersDat& persDat, const QString& endung,
+                       const QString& zusatz = QString());
 
 // The extension of a filter entry's first pattern, "TXT" for "Texte (*.TXT)"; the empty text
 // for an entry such as "Alle Dateien (*)" that names none.

@@ -1,25 +1,36 @@
 #include "gui/frmanzeigetafel.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "gui/befehle.h"
+#include "gui/frmgegenpruefung.h"
 #include "gui/malziel.h"
 #include "gui/oberflaeche.h"
 #include "gui/tastatur.h"
 #include "kern/bericht/berichtsrumpf.h"
+#include "kern/bericht/nachweistext.h"
+#include "kern/rechnung/gegenpruefung.h"
 
 namespace {
 
 constexpr int kRand = 70;
 constexpr int kScrollBreite = Twips(285);
+// The hint line's distance below the page.
+constexpr int kHinweisAbstand = 6;
 
 // The white page: shows its image, which keeps the drawing however often the window is covered.
 class Seite : public QWidget {
@@ -125,6 +136,26 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
           [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
 
+  mnuItemNachweis_ = menuBar()->addMenu(QStringLiteral("&Nachweis"));
+  mnuItemNachweis_->setObjectName(QStringLiteral("mnuItemNachweis"));
+  // A disabled entry says in its tooltip why.
+  mnuItemNachweis_->setToolTipsVisible(true);
+  mnuItemGegenpruefung_ =
+      Menueeintrag(mnuItemNachweis_, "mnuItemGegenpruefung",
+                   QStringLiteral("Gegenprüfung DIN EN 12828…"), Qt::CTRL | Qt::Key_N);
+  connect(mnuItemGegenpruefung_, &QAction::triggered, this,
+          &frmAnzeigeTafel::mnuItemGegenpruefung_Click);
+
+  lblHinweis_ = new QLabel(picSeite_);
+  lblHinweis_->setObjectName(QStringLiteral("lblHinweis"));
+  lblHinweis_->setFont(Schrift(QStringLiteral("Arial"), 9.75, true));
+  lblHinweis_->setTextFormat(Qt::PlainText);
+  QPalette farben = lblHinweis_->palette();
+  farben.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  lblHinweis_->setPalette(farben);
+  lblHinweis_->hide();
+
+  nachweisAnbieten();
   anordnen();
   Tastaturregeln(*this);
 }
@@ -173,6 +204,13 @@ void frmAnzeigeTafel::anordnen() {
 // its minimum too; counting from the minimum keeps that page at the top.
 void frmAnzeigeTafel::VScroll1_Change(int wert) {
   picAnsicht_->move(0, -(wert - VScroll1_->minimum()));
+  // The hint line goes with the page.
+  if (!lblHinweis_) return;
+  // It begins where the report's lines begin, five columns in.
+  const int links = qRound(5 * QFontMetricsF(picAnsicht_->font()).averageCharWidth());
+  lblHinweis_->setGeometry(links, picAnsicht_->y() + kSeitenHoehe + kHinweisAbstand,
+                           std::max(picSeite_->width(), kSeitenBreite) - links,
+                           lblHinweis_->sizeHint().height());
 }
 
 void frmAnzeigeTafel::BerichtAnzeigen() {
@@ -188,6 +226,39 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
   // The drawing is only pixels; its lines make it readable to assistive technology.
   picAnsicht_->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
   picAnsicht_->update();
+  nachweisAnbieten();
+}
+
+void frmAnzeigeTafel::nachweisAnbieten() {
+  const bool geschlossen = GegenpruefungMoeglich(projekt_.daten);
+  mnuItemGegenpruefung_->setEnabled(geschlossen);
+  mnuItemGegenpruefung_->setToolTip(
+      geschlossen ? QStringLiteral("Das Gefäß nach DIN EN 12828 nachrechnen, mit Vordruck, "
+                                   "Fülldruck und Druckdiagramm")
+                  : QStringLiteral("Nur für geschlossene Anlagen: eine offene Anlage hat kein "
+                                   "Membran-Ausdehnungsgefäß."));
+  std::optional<std::string> hinweis;
+  if (geschlossen) {
+    hinweis = NachweisHinweis(Gegenpruefe(GegenpruefungseingabenAus(projekt_.daten)), dezimal_);
+  }
+  lblHinweis_->setText(hinweis ? QString::fromStdString(*hinweis) : QString());
+  lblHinweis_->setVisible(hinweis.has_value());
+  VScroll1_Change(VScroll1_->value());
+}
+
+QDialog* frmAnzeigeTafel::gegenpruefung() const { return gegenpruefung_; }
+
+void frmAnzeigeTafel::mnuItemGegenpruefung_Click() {
+  if (gegenpruefung_) {
+    gegenpruefung_->raise();
+    gegenpruefung_->activateWindow();
+    return;
+  }
+  auto* fenster = new frmGegenpruefung(projekt_, dialoge_, dezimal_, this);
+  connect(fenster, &QDialog::finished, fenster, &QObject::deleteLater);
+  gegenpruefung_ = fenster;
+  // Modal over this page alone, and back to the event loop at once.
+  fenster->open();
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }

@@ -1,15 +1,19 @@
 // The result page "Zeigen": the report drawn as text on a white page inside a frame with a
 // vertical scroll bar, the menu for saving, printing, exporting as PDF and ending, and "Zurück"
-// inside the page. The page is built anew for every showing.
+// inside the page. The page is built anew for every showing. For a closed plant it opens the
+// cross-check against DIN EN 12828 as its own dialog and names a failing vessel under the page.
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "kern/projekt.h"
 
 class Dialoge;
 class QAction;
+class QDialog;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -32,6 +36,9 @@ class frmAnzeigeTafel : public QMainWindow {
   // The page as drawn so far.
   const QImage& seitenbild() const { return bild_; }
 
+  // The cross-check's window while it is open, modal over this page.
+  QDialog* gegenpruefung() const;
+
   // The size of the page, in pixels.
   static constexpr int kSeitenBreite = 641;
   static constexpr int kSeitenHoehe = 467;
@@ -51,6 +58,9 @@ class frmAnzeigeTafel : public QMainWindow {
   void anordnen();
   void VScroll1_Change(int wert);
   void mnuItemSave_Click();
+  void mnuItemGegenpruefung_Click();
+  // The cross-check offered for a closed plant only, and its hint line under the page.
+  void nachweisAnbieten();
 
   const Projekt& projekt_;
   Dialoge& dialoge_;
@@ -67,4 +77,8 @@ class frmAnzeigeTafel : public QMainWindow {
   QAction* mnuItemPrinter_;
   QAction* mnuItemPdf_;
   QAction* mnuItemExit_;
+  QMenu* mnuItemNachweis_ = nullptr;
+  QAction* mnuItemGegenpruefung_ = nullptr;
+  QLabel* lblHinweis_ = nullptr;
+  QPointer<QDialog> gegenpruefung_;
 };

@@ -51,11 +51,12 @@ void Malziel::spalte(int n) {
 }
 
 // Only a line that holds text needs room; empty lines at the foot of a page are not carried over.
-// A line that is the first of its page stays there even when it is higher than the page.
-void Malziel::seiteWennVoll() {
+// A line or picture that is the first of its page stays there even when it is higher than the
+// page.
+void Malziel::seiteWennVoll(double hoehe) {
   if (!maler_.isActive() || y_ <= 0) return;
   auto* papier = dynamic_cast<QPagedPaintDevice*>(&geraet_);
-  if (!papier || y_ + zeilenhoehe() <= geraet_.height()) return;
+  if (!papier || y_ + hoehe <= geraet_.height()) return;
   papier->newPage();
   y_ = 0;
   ++seite_;
@@ -96,7 +97,7 @@ qsizetype Malziel::passendeLaenge(const QString& text) const {
 
 void Malziel::text(std::string_view utf8) {
   beginne();
-  seiteWennVoll();
+  seiteWennVoll(zeilenhoehe());
   QString rest = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   while (umbrechen_) {
     qsizetype laenge = passendeLaenge(rest);
@@ -118,7 +119,7 @@ void Malziel::text(std::string_view utf8) {
     const double spaltenX = spaltenX_;
     const qsizetype spaltenBlanks = spaltenBlanks_;
     zeilenende();
-    seiteWennVoll();
+    seiteWennVoll(zeilenhoehe());
     x_ = spaltenX;
     spaltenX_ = spaltenX;
     spaltenBlanks_ = spaltenBlanks;
@@ -136,6 +137,18 @@ void Malziel::zeilenende() {
   y_ += zeilenhoehe();
   spaltenX_ = 0;
   spaltenBlanks_ = 0;
+}
+
+void Malziel::bild(double hoehe, const std::function<void(QPainter&, const QRectF&)>& zeichne) {
+  beginne();
+  if (zeileBegonnen_ || x_ > 0) zeilenende();
+  seiteWennVoll(hoehe);
+  if (maler_.isActive()) {
+    maler_.save();
+    zeichne(maler_, QRectF(0, y_, geraet_.width(), hoehe));
+    maler_.restore();
+  }
+  y_ += hoehe;
 }
 
 void Malziel::setzeSchrift(const QFont& schrift) {

@@ -1,9 +1,10 @@
 // The painter sink: draws the report on any paint device, the result page's image as well as the
 // printer's paper. A column is the average character width of the current font, so the same sink
-// serves a proportional header and the fixed-pitch body. On paper, a line that would reach past
-// the bottom of the page starts a new page; an image has one page and cuts off what is below it.
-// Asked to, the sink keeps every character inside the device's width: a text that would pass the
-// right edge continues on the next line at the column it was written to.
+// serves a proportional header and the fixed-pitch body; pictures go between the lines. On paper,
+// a line that would reach past the bottom of the page starts a new page; an image has one page
+// and cuts off what is below it. Asked to, the sink keeps every character inside the device's
+// width: a text that would pass the right edge continues on the next line at the column it was
+// written to.
 #pragma once
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string_view>
 
 #include "kern/bericht/berichtsziel.h"
@@ -39,6 +41,12 @@ class Malziel : public Berichtsziel {
   // the break are left out.
   void setzeUmbruch(bool umbrechen) { umbrechen_ = umbrechen; }
 
+  // A picture `hoehe` device pixels high and as wide as the device, drawn by `zeichne` into the
+  // rectangle it is given, at the start of the next line; output goes on below it. On paper a
+  // picture that does not fit below the current line starts a new page. The sink's font and
+  // colour are as before afterwards.
+  void bild(double hoehe, const std::function<void(QPainter&, const QRectF&)>& zeichne);
+
   // Ends the drawing on the device; on a printer this sends the document. The next output begins
   // a new drawing at the top-left corner. False when the device refused the drawing or could not
   // finish it.
@@ -51,6 +59,8 @@ class Malziel : public Berichtsziel {
   // the page `seite()` (counted from 1) of the current drawing.
   QPointF position() const { return {x_, y_}; }
   int seite() const { return seite_; }
+  // The device drawn on.
+  const QPaintDevice& geraet() const { return geraet_; }
   // The width of one column and the height of one line in the current font, in device pixels.
   double spaltenbreite() const;
   double zeilenhoehe() const;
@@ -66,7 +76,8 @@ class Malziel : public Berichtsziel {
 
  private:
   void beginne();
-  void seiteWennVoll();
+  // On paper, a new page when `hoehe` more would reach past the bottom of this one.
+  void seiteWennVoll(double hoehe);
   double spaltenLinks(int n) const;
   // How many characters of `text` fit between the current position and the right edge, and
   // where the piece that fits ends best.

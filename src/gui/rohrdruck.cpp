@@ -30,7 +30,9 @@ void Leerzeilen(Malziel& ziel, int anzahl) {
   for (int i = 0; i < anzahl; ++i) ziel.zeilenende();
 }
 
-void Seitenkopf(Malziel& ziel, const PersDat& p) {
+}  // namespace
+
+void Projektkopf(Malziel& ziel, const PersDat& p) {
   // The first output, in the device's own font, opens the print document.
   ziel.setzeSchrift(QFont());
   ziel.zeilenende();
@@ -59,7 +61,12 @@ void Seitenkopf(Malziel& ziel, const PersDat& p) {
   Zeile(ziel, 9, std::string(70, '='));
   ziel.zeilenende();
   Leerzeilen(ziel, 2);
+}
 
+namespace {
+
+void Seitenkopf(Malziel& ziel, const PersDat& p) {
+  Projektkopf(ziel, p);
   ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10, true));
   for (std::string_view titel : {Stueckliste::kTitel1, Stueckliste::kTitel2}) {
     Zeile(ziel, 9, "       ");

@@ -9,6 +9,10 @@ class Malziel;
 class QPagedPaintDevice;
 class QPaintDevice;
 
+// The top of every printed page, from the device's default font on: an empty line, the brand
+// line, the project texts and the "=" rule under them, then two empty lines.
+void Projektkopf(Malziel& ziel, const PersDat& persDat);
+
 // Writes the whole printed report into the sink, from the device's default font on: the page
 // header, then the body with its heating-surface block, " d " in the table head and two empty
 // lines after the blocks of every case row that applies. Where two case rows apply, both follow

@@ -290,6 +290,52 @@ class TestMalziel : public QObject {
     QCOMPARE(ziel.seite(), 1);
     QVERIFY(ziel.position().y() > bild.height());
   }
+
+  // A picture starts on the line after open text, gets the device's width and its height, draws
+  // with the sink's pen and font left as they were, and the text goes on below it. On paper a
+  // picture that does not fit below the last line starts the next page; one that fits does not;
+  // text that no longer fits below a picture goes on on the next page.
+  void bildZwischenDenZeilen_data() {
+    QTest::addColumn<double>("anteil");  // of the page height the picture takes
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("seiten");  // in the file, with a line of text after the picture
+    QTest::newRow("fits") << 0.5 << 1 << 1;
+    QTest::newRow("does not fit") << 0.999 << 2 << 3;
+  }
+  void bildZwischenDenZeilen() {
+    QFETCH(double, anteil);
+    QFETCH(int, seite);
+    QFETCH(int, seiten);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("bild.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    const QFont schrift = Schreibmaschine(10);
+    const double zeile = QFontMetricsF(schrift, &drucker).lineSpacing();
+    const double hoehe = anteil * drucker.height();
+
+    Malziel ziel(drucker, schrift, ',');
+    ziel.text("Zeile");
+    QRectF gegeben;
+    ziel.bild(hoehe, [&](QPainter& maler, const QRectF& feld) {
+      gegeben = feld;
+      maler.setPen(Qt::red);
+      maler.setFont(QFont(QStringLiteral("Arial"), 30));
+      maler.drawRect(feld);
+    });
+    const double oben = seite == 1 ? zeile : 0;
+    QCOMPARE(gegeben, QRectF(0, oben, drucker.width(), hoehe));
+    QCOMPARE(ziel.seite(), seite);
+    QVERIFY(qAbs(ziel.position().y() - (oben + hoehe)) < 1e-6);
+    QCOMPARE(ziel.position().x(), 0.0);
+    ziel.text("danach");
+    QCOMPARE(ziel.zeilen(), (QStringList{"Zeile", "danach"}));
+    QCOMPARE(ziel.schrift(), schrift);
+    QVERIFY(ziel.beende());
+    QCOMPARE(Seitenzahl(datei), seiten);
+  }
 };
 
 QTEST_MAIN(TestMalziel)

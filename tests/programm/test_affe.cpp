@@ -1,7 +1,8 @@
 // A seeded monkey on the real screens: clicks, typing, menu commands, the title page's timers and
 // now and then a closed window, with every dialog answered at random from a temporary folder.
-// After every event the program must still run with exactly one screen visible, or, once it has
-// ended, with every screen unloaded; then a new program starts.
+// After every event the program must still run with exactly one screen visible (the result page
+// with its cross-check window open over it counts as one), or, once it has ended, with every
+// screen unloaded; then a new program starts.
 //   VARNEKO_AFFE_SAAT        the seed to replay (otherwise one from the clock; printed either way)
 //   VARNEKO_AFFE_EREIGNISSE  how many events (default VARNEKO_AFFE_STANDARD)
 //   VARNEKO_AFFE_PROTOKOLL   set to 1: every event is printed as it happens
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,6 +35,7 @@
 #include "gui/frmanzeigetafel.h"
 #include "gui/frmanzeigetext.h"
 #include "gui/frmvarneko.h"
+#include "kern/rechnung/gegenpruefung.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 
@@ -200,6 +203,8 @@ class Affe {
   Protokoll& protokoll() { return protokoll_; }
   // How often each screen was the visible one after an event.
   const QMap<QString, int>& gesehen() const { return gesehen_; }
+  // How often that was the result page of a closed plant, which offers the cross-check.
+  int geschlossen() const { return geschlossen_; }
 
   // One event and the check after it; the empty text, or what went wrong.
   QString schritt(quint64 nummer) {
@@ -238,6 +243,14 @@ class Affe {
       if (form && form->isVisible()) return form;
     }
     return nullptr;
+  }
+
+  // The result page's cross-check window while it is shown. It belongs to the page, not to the
+  // screens: modal over the page, it takes the events while it is open.
+  QDialog* nachweisfenster() const {
+    if (!anwendung_ || !anwendung_->ergebnis()) return nullptr;
+    QDialog* fenster = anwendung_->ergebnis()->gegenpruefung();
+    return fenster && fenster->isVisible() ? fenster : nullptr;
   }
 
   void starte() {
@@ -296,6 +309,9 @@ class Affe {
   void ereignis() {
     QWidget* form = sichtbarerBildschirm();
     if (!form) return;
+    if (QDialog* fenster = nachweisfenster(); fenster && form == anwendung_->ergebnis()) {
+      form = fenster;
+    }
     // The title page has only its button and its timers; the events that fit it come first.
     const bool titel = form == anwendung_->titelseite();
     const int wurf = zahl(100);
@@ -313,6 +329,8 @@ class Affe {
       taste(form);
     } else if (form == anwendung_->eingabe() && wurf < 97) {
       beispielanlage(form);
+    } else if (form == anwendung_->ergebnis() && wurf < 97) {
+      gegenpruefung(form);
     } else {
       klicke(form);
     }
@@ -461,6 +479,7 @@ class Affe {
         {Qt::Key_D, Qt::ControlModifier, "Strg+D"},
         {Qt::Key_E, Qt::ControlModifier, "Strg+E"},
         {Qt::Key_L, Qt::ControlModifier, "Strg+L"},
+        {Qt::Key_N, Qt::ControlModifier, "Strg+N"},
         {Qt::Key_F4, Qt::AltModifier, "Alt+F4"},
     };
     const Taste* t = &kTasten[zahl(int(std::size(kTasten)))];
@@ -511,6 +530,12 @@ class Affe {
     }
     auto* weiter = form->findChild<QAbstractButton*>(QStringLiteral("cmdNaechst"));
     if (weiter && weiter->isVisible()) QTest::mouseClick(weiter, Qt::LeftButton);
+  }
+
+  // Ctrl+N on the result page, so that the cross-check's window comes often enough.
+  void gegenpruefung(QWidget* form) {
+    notiere(QStringLiteral("Strg+N"));
+    QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier);
   }
 
   // Every file the monkey wrote so far may be offered to the next file dialog.
@@ -566,8 +591,23 @@ class Affe {
           .arg(sichtbar.size())
           .arg(sichtbar.join(QStringLiteral(", ")));
     }
+    QDialog* nachweis = nachweisfenster();
+    if (nachweis) {
+      if (!anwendung_->ergebnis()->isVisible() ||
+          nachweis->parentWidget() != anwendung_->ergebnis()) {
+        return QStringLiteral("Gegenprüfung offen, aber nicht über der sichtbaren Ergebnisseite");
+      }
+      if (nachweis->windowModality() != Qt::WindowModal) {
+        return QStringLiteral("Gegenprüfung nicht modal über der Ergebnisseite");
+      }
+      ++gesehen_[nachweis->objectName()];
+    }
+    if (sichtbar[0] == QLatin1String("frmAnzeigeTafel") &&
+        GegenpruefungMoeglich(anwendung_->projekt().daten)) {
+      ++geschlossen_;
+    }
     const QList<QWidget*> offen = offeneFenster();
-    if (offen.size() != 1) {
+    if (offen.size() != (nachweis ? 2 : 1)) {
       QStringList namen;
       for (QWidget* fenster : offen) namen.append(Name(fenster));
       return QStringLiteral("%1 Fenster offen: %2").arg(offen.size()).arg(namen.join(", "));
@@ -582,6 +622,7 @@ class Affe {
   DialogeAttrappe dialoge_;
   std::unique_ptr<Anwendung> anwendung_;
   QMap<QString, int> gesehen_;
+  int geschlossen_ = 0;  // events after which the result page of a closed plant was shown
   QList<QPointer<QWidget>> geladen_;  // every screen the running program has loaded
   Protokoll protokoll_;
   quint64 nummer_ = 0;
@@ -656,6 +697,11 @@ void AffeTest::affe() {
     for (const char* name :
          {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel", "frmAnzeigeText"}) {
       QVERIFY2(affe.gesehen().value(QLatin1String(name)) > 0, name);
+    }
+    // A run that chose an open plant every time never gets the cross-check offered; given the
+    // result page of a closed plant a hundred times, Ctrl+N alone comes ten times on average.
+    if (affe.geschlossen() >= 100) {
+      QVERIFY2(affe.gesehen().value(QStringLiteral("frmGegenpruefung")) > 0, "frmGegenpruefung");
     }
   }
 }

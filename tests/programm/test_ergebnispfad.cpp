@@ -1,6 +1,9 @@
 // From "Weiter" on the input form to the result page and back with "Zurück", through the real
 // screens: operating pressure, vessel check, refused catalogue sizes and a fresh page each time.
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include "gui/frmanzeigetafel.h"
@@ -277,6 +280,41 @@ class TestErgebnispfad : public QObject {
     QVERIFY(!a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
     QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
     QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+  }
+
+  // The example plant through the real screens: with 140 l the page names DIN EN 12828's minimum
+  // under it and Ctrl+N shows the failed cross-check, with 200 l there is no hint and the
+  // vessel passes. Escape leaves the page as the one screen.
+  void gegenpruefung_data() {
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<QString>("urteil");
+    QTest::newRow("140") << "140"
+                         << "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"
+                         << "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l";
+    QTest::newRow("200") << "200" << QString()
+                         << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l";
+  }
+  void gegenpruefung() {
+    QFETCH(QString, katalog);
+    QFETCH(QString, hinweis);
+    QFETCH(QString, urteil);
+    Aufbau a;
+    Weiter(a, Beispielanlage(), katalog);
+    frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
+    QVERIFY(tafel && QTest::qWaitForWindowActive(tafel));
+    auto* zeile = tafel->findChild<QLabel*>(QStringLiteral("lblHinweis"));
+    QVERIFY(zeile);
+    QCOMPARE(zeile->isVisible() ? zeile->text() : QString(), hinweis);
+
+    QTest::keyClick(tafel, Qt::Key_N, Qt::ControlModifier);
+    QPointer<QDialog> fenster = tafel->gegenpruefung();
+    QVERIFY(fenster && fenster->isVisible());
+    QCOMPARE(fenster->findChild<QLabel*>(QStringLiteral("lblUrteil"))->text(), urteil);
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    QTRY_VERIFY(fenster.isNull());
+    QVERIFY(tafel->isVisible());
+    QVERIFY(!a.form->isVisible());
   }
 };
 

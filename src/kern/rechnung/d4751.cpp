@@ -8,8 +8,6 @@ namespace D4751 {
 
 namespace {
 
-constexpr double kMeterWassersaeuleProBar = 10.194;
-
 // Full-lift valve: per set pressure the upper bounds (kg/h) of the seven capacity bands; every
 // row's first band starts at 15 kg/h.
 struct Hochhubzeile {

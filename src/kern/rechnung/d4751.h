@@ -19,6 +19,9 @@ inline constexpr std::array<std::string_view, 7> kHochhubNennweiten = {
 inline constexpr std::array<std::string_view, 4> kMembranNennweiten = {"15/20", "20/25", "25/32",
                                                                        "32/40"};
 
+// Metres of water column per bar: static heights become pressures by this.
+inline constexpr double kMeterWassersaeuleProBar = 10.194;
+
 // True when the plant lies outside the scope of DIN 4751 sheets 1 and 2 and the form must warn.
 // The pre-pressure tested is the one the record holds (left by the previous calculation).
 bool PruefeGeltungsbereich(const Anlagendaten& daten);

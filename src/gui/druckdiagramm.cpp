@@ -1,0 +1,321 @@
+#include "gui/druckdiagramm.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "kern/bericht/nachweistext.h"
+
+namespace {
+
+constexpr const char* kSpaltentitel[2] = {"DIN EN 12828", "DIN 4751"};
+const char kLegende[] =
+    "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: Verdampfungsdruck, "
+    "punktiert: Zuschlag 0,2 bar, quer gestreift: Fülldruckbereich; gestrichelt: Enddruck pe, "
+    "strichpunktiert: Betriebsdruck nach DIN 4751, dick: Abblasedruck psv.";
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Legende(char dezimal) {
+  QString legende = QString::fromUtf8(kLegende);
+  if (dezimal != ',') legende.replace(QStringLiteral("0,2"), QStringLiteral("0.2"));
+  return legende;
+}
+
+QString Marke(const char* zeichen, double bar, char dezimal) {
+  return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), Text(Druck(bar, dezimal)));
+}
+
+// The scale's step: between four and ten ticks for the ranges that occur.
+double Schritt(double skalenende) {
+  if (skalenende <= 4) return 0.5;
+  if (skalenende <= 10) return 1;
+  return 5;
+}
+
+// Labels of one column, moved apart where their levels lie closer than a line: first downwards,
+// then back up from the lower bound, then down again from the upper one.
+void Entzerre(QList<double>& mitten, double abstand, double oben, double unten) {
+  for (qsizetype i = 0; i < mitten.size(); ++i) {
+    double mitte = std::max(mitten[i], oben);
+    if (i > 0) mitte = std::max(mitte, mitten[i - 1] + abstand);
+    mitten[i] = mitte;
+  }
+  for (qsizetype i = mitten.size() - 1; i >= 0; --i) {
+    double mitte = std::min(mitten[i], unten);
+    if (i + 1 < mitten.size()) mitte = std::min(mitte, mitten[i + 1] - abstand);
+    mitten[i] = mitte;
+  }
+  for (qsizetype i = 0; i < mitten.size(); ++i) {
+    if (mitten[i] < oben) mitten[i] = oben;
+    if (i > 0 && mitten[i] < mitten[i - 1] + abstand) mitten[i] = mitten[i - 1] + abstand;
+  }
+}
+
+// Hatchings drawn as lines and dots in the diagram's own measure, so that they look alike on a
+// screen and on a printer of any resolution.
+enum class Muster { Schraeg, Kreuz, Punkte, Quer };
+
+void Band(QPainter& maler, const QRectF& saeule, const Diagrammlage& lage, double von, double bis,
+          Muster muster, double em, double duenn) {
+  if (!(bis > von)) return;
+  const QRectF band(QPointF(saeule.left(), lage.hoehe(bis)),
+                    QPointF(saeule.right(), lage.hoehe(von)));
+  maler.save();
+  maler.setClipRect(band, Qt::IntersectClip);
+  maler.setPen(QPen(Qt::black, duenn));
+  maler.setBrush(Qt::black);
+  const double abstand = (muster == Muster::Quer ? 0.25 : 0.45) * em;
+  const double h = band.height();
+  switch (muster) {
+    case Muster::Schraeg:
+    case Muster::Kreuz:
+      for (double x = band.left() - h; x < band.right(); x += abstand) {
+        maler.drawLine(QPointF(x, band.bottom()), QPointF(x + h, band.top()));
+        if (muster == Muster::Kreuz) {
+          maler.drawLine(QPointF(x, band.top()), QPointF(x + h, band.bottom()));
+        }
+      }
+      break;
+    case Muster::Punkte:
+      maler.setPen(Qt::NoPen);
+      for (double y = band.bottom() - abstand / 2; y > band.top(); y -= abstand) {
+        for (double x = band.left() + abstand / 2; x < band.right(); x += abstand) {
+          maler.drawEllipse(QPointF(x, y), duenn, duenn);
+        }
+      }
+      break;
+    case Muster::Quer:
+      for (double y = band.bottom() - abstand / 2; y > band.top(); y -= abstand) {
+        maler.drawLine(QPointF(band.left(), y), QPointF(band.right(), y));
+      }
+      break;
+  }
+  maler.restore();
+}
+
+void Linie(QPainter& maler, double links, double rechts, double y, double breite,
+           Qt::PenStyle stil) {
+  QPen stift(Qt::black, breite, stil, Qt::FlatCap);
+  maler.setPen(stift);
+  maler.drawLine(QPointF(links, y), QPointF(rechts, y));
+}
+
+}  // namespace
+
+Druckdiagramm ErstelleDruckdiagramm(const Nachweis& nachweis, char dezimal) {
+  Druckdiagramm d;
+  d.nachweis = nachweis;
+  d.dezimal = dezimal;
+  const Gegenpruefung& g = nachweis.en12828;
+  const Din4751Seite& din = nachweis.din4751;
+  using Art = Druckmarke::Art;
+
+  d.marken.append({Art::Statisch, g.statisch, Marke("pst", g.statisch, dezimal), 0});
+  d.marken.append(
+      {Art::Verdampfung, g.statisch + g.verdampfung / 2, Marke("pD", g.verdampfung, dezimal), 0});
+  d.marken.append({Art::Vordruck, g.vordruck, Marke("p0", g.vordruck, dezimal), 0});
+  if (!g.abblasedruckZuNiedrig) {
+    if (g.fuelldruckMin) {
+      d.marken.append(
+          {Art::FuellMin, *g.fuelldruckMin, Marke("pa,min", *g.fuelldruckMin, dezimal), 0});
+    }
+    if (g.fuelldruckMax) {
+      d.marken.append(
+          {Art::FuellMax, *g.fuelldruckMax, Marke("pa,max", *g.fuelldruckMax, dezimal), 0});
+    }
+  }
+  d.marken.append({Art::Enddruck, g.enddruck, Marke("pe", g.enddruck, dezimal), 0});
+  d.marken.append(
+      {Art::Abblasedruck, g.ein.abblasedruck, Marke("psv", g.ein.abblasedruck, dezimal), 0});
+  d.marken.append({Art::DinVordruck, din.vordruck, Marke("p0", din.vordruck, dezimal), 1});
+  d.marken.append(
+      {Art::DinBetrieb, din.betriebsdruck, Marke("pBetr", din.betriebsdruck, dezimal), 1});
+
+  d.skalenende = g.ein.abblasedruck + 0.5;
+  const double hoechster = std::max(g.vordruck, double{din.vordruck});
+  if (hoechster > d.skalenende) d.skalenende = std::ceil(hoechster * 2) / 2 + 0.5;
+  return d;
+}
+
+double Diagrammlage::hoehe(double bar) const {
+  const double anteil = std::clamp(bar / skalenende, 0.0, 1.0);
+  return achse.bottom() - anteil * achse.height();
+}
+
+Diagrammlage LegeDruckdiagrammAn(const Druckdiagramm& diagramm, const QRectF& feld,
+                                 const QFontMetricsF& metrik) {
+  Diagrammlage lage;
+  lage.skalenende = diagramm.skalenende > 0 ? diagramm.skalenende : 1;
+  const double zeile = metrik.lineSpacing();
+  const double em = metrik.height();
+
+  double textbreite[2] = {0, 0};
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    textbreite[spalte] = metrik.horizontalAdvance(QLatin1String(kSpaltentitel[spalte]));
+  }
+  for (const Druckmarke& marke : diagramm.marken) {
+    textbreite[marke.spalte] =
+        std::max(textbreite[marke.spalte], metrik.horizontalAdvance(marke.text));
+  }
+  const double skala = metrik.horizontalAdvance(QStringLiteral("00,0")) + 0.6 * em;
+  const double leiter = 1.5 * em;
+  const double luecke = 1.2 * em;
+  const double fest = skala + 2 * leiter + textbreite[0] + luecke + textbreite[1];
+  // The columns take what width there is, within reason.
+  const double saeule = std::clamp((feld.width() - fest) / 2, 2.5 * em, 6 * em);
+  const double breite = fest + 2 * saeule;
+  const double links = feld.left() + std::max(0.0, (feld.width() - breite) / 2);
+
+  const double oben = feld.top() + 2 * zeile;
+  // The legend takes as many lines at the foot as it needs at this width.
+  const double legende = metrik
+                             .boundingRect(QRectF(0, 0, feld.width(), feld.height()),
+                                           Qt::TextWordWrap, Legende(diagramm.dezimal))
+                             .height();
+  lage.legende = QRectF(feld.left(), feld.bottom() - legende, feld.width(), legende);
+  const double unten = lage.legende.top() - zeile;
+  const double achseX = links + skala;
+  lage.achse = QRectF(QPointF(achseX, oben), QPointF(achseX, std::max(oben, unten)));
+  lage.saeule[0] = QRectF(achseX + 0.4 * em, oben, saeule, lage.achse.height());
+  const double text0 = lage.saeule[0].right() + leiter;
+  lage.saeule[1] = QRectF(text0 + textbreite[0] + luecke, oben, saeule, lage.achse.height());
+  const double text1 = lage.saeule[1].right() + leiter;
+  const double textLinks[2] = {text0, text1};
+
+  lage.beschriftung.resize(diagramm.marken.size());
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    QList<qsizetype> reihe;
+    for (qsizetype i = 0; i < diagramm.marken.size(); ++i) {
+      if (diagramm.marken[i].spalte == spalte) reihe.append(i);
+    }
+    // Higher pressures stand higher: sorted from the top of the page down.
+    std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) {
+      return lage.hoehe(diagramm.marken[a].bar) < lage.hoehe(diagramm.marken[b].bar);
+    });
+    QList<double> mitten;
+    for (qsizetype i : reihe) mitten.append(lage.hoehe(diagramm.marken[i].bar));
+    Entzerre(mitten, zeile, feld.top() + 1.5 * zeile, lage.achse.bottom() + zeile / 2);
+    for (qsizetype k = 0; k < reihe.size(); ++k) {
+      const Druckmarke& marke = diagramm.marken[reihe[k]];
+      lage.beschriftung[reihe[k]] = QRectF(textLinks[spalte], mitten[k] - zeile / 2,
+                                           metrik.horizontalAdvance(marke.text), zeile);
+    }
+  }
+  return lage;
+}
+
+void ZeichneDruckdiagramm(QPainter& maler, const QRectF& feld, const Druckdiagramm& diagramm) {
+  maler.save();
+  maler.setRenderHint(QPainter::Antialiasing);
+  const QFontMetricsF metrik(maler.font(), maler.device());
+  const Diagrammlage lage = LegeDruckdiagrammAn(diagramm, feld, metrik);
+  const double em = metrik.height();
+  const double duenn = std::max(1.0, em / 14);
+  const double dick = 2.5 * duenn;
+  const Gegenpruefung& g = diagramm.nachweis.en12828;
+  const Din4751Seite& din = diagramm.nachweis.din4751;
+  const QRectF& en = lage.saeule[0];
+  const QRectF& alt = lage.saeule[1];
+
+  // The bands: static pressure hatched, vapour pressure cross-hatched, the margin up to p0
+  // dotted, the fill window ruled across; DIN 4751's pre-pressure hatched as well.
+  Band(maler, en, lage, 0, g.statisch, Muster::Schraeg, em, duenn);
+  Band(maler, en, lage, g.statisch, g.statisch + g.verdampfung, Muster::Kreuz, em, duenn);
+  Band(maler, en, lage, g.statisch + g.verdampfung, g.vordruck, Muster::Punkte, em, duenn);
+  if (g.bestanden && g.fuelldruckMin && g.fuelldruckMax) {
+    Band(maler, en, lage, *g.fuelldruckMin, *g.fuelldruckMax, Muster::Quer, em, duenn);
+  }
+  Band(maler, alt, lage, 0, din.vordruck, Muster::Schraeg, em, duenn);
+
+  maler.setBrush(Qt::NoBrush);
+  maler.setPen(QPen(Qt::black, duenn));
+  maler.drawRect(en);
+  maler.drawRect(alt);
+
+  // The axis with its scale.
+  maler.drawLine(lage.achse.bottomLeft(), lage.achse.topLeft());
+  const double schritt = Schritt(lage.skalenende);
+  for (int i = 0; i * schritt <= lage.skalenende + 1e-9; ++i) {
+    const double bar = i * schritt;
+    const double y = lage.hoehe(bar);
+    maler.setPen(QPen(Qt::black, duenn));
+    maler.drawLine(QPointF(lage.achse.left() - 0.3 * em, y), QPointF(lage.achse.left(), y));
+    const QString zahl =
+        QString::fromStdString(Festkomma(bar, schritt < 1 ? 1 : 0, diagramm.dezimal));
+    const QRectF ort(feld.left(), y - em / 2, lage.achse.left() - 0.4 * em - feld.left(), em);
+    maler.drawText(ort, Qt::AlignRight | Qt::AlignVCenter, zahl);
+  }
+  maler.drawText(QRectF(feld.left(), lage.achse.top() - 1.3 * em,
+                        lage.achse.left() - 0.4 * em - feld.left(), em),
+                 Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("bar"));
+  maler.drawText(lage.legende, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                 Legende(diagramm.dezimal));
+
+  // The column headings.
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    const QRectF& s = lage.saeule[spalte];
+    maler.drawText(QRectF(s.left(), feld.top(), feld.right() - s.left(), em),
+                   Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(kSpaltentitel[spalte]));
+  }
+
+  // The levels: p0 and the fill window thin, pe dashed, psv thick across both columns, DIN
+  // 4751's operating pressure dash-dotted.
+  using Art = Druckmarke::Art;
+  for (const Druckmarke& marke : diagramm.marken) {
+    const double y = lage.hoehe(marke.bar);
+    switch (marke.art) {
+      case Art::Vordruck:
+      case Art::FuellMin:
+      case Art::FuellMax:
+        Linie(maler, en.left(), en.right(), y, duenn * 1.5, Qt::SolidLine);
+        break;
+      case Art::Enddruck:
+        Linie(maler, en.left(), en.right(), y, dick, Qt::DashLine);
+        break;
+      case Art::Abblasedruck:
+        // In both columns, the same valve for both standards.
+        Linie(maler, en.left(), en.right(), y, dick, Qt::SolidLine);
+        Linie(maler, alt.left(), alt.right(), y, dick, Qt::SolidLine);
+        break;
+      case Art::DinVordruck:
+        Linie(maler, alt.left(), alt.right(), y, duenn * 1.5, Qt::SolidLine);
+        break;
+      case Art::DinBetrieb:
+        Linie(maler, alt.left(), alt.right(), y, dick, Qt::DashDotLine);
+        break;
+      case Art::Statisch:
+      case Art::Verdampfung:
+        break;
+    }
+  }
+
+  // Labels with leaders from the column's edge to the label.
+  maler.setPen(QPen(Qt::black, duenn));
+  for (qsizetype i = 0; i < diagramm.marken.size(); ++i) {
+    const Druckmarke& marke = diagramm.marken[i];
+    const QRectF& text = lage.beschriftung[i];
+    const double rechts = lage.saeule[marke.spalte].right();
+    QPainterPath leiter;
+    leiter.moveTo(rechts, lage.hoehe(marke.bar));
+    leiter.lineTo(rechts + 0.5 * em, lage.hoehe(marke.bar));
+    leiter.lineTo(text.left() - 0.3 * em, text.center().y());
+    maler.drawPath(leiter);
+    maler.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, marke.text);
+  }
+  maler.restore();
+}
+
+QString DruckdiagrammText(const Druckdiagramm& diagramm) {
+  QStringList zeilen;
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    QStringList marken;
+    for (const Druckmarke& marke : diagramm.marken) {
+      if (marke.spalte == spalte) marken.append(marke.text);
+    }
+    zeilen.append(QStringLiteral("%1: %2").arg(QLatin1String(kSpaltentitel[spalte]),
+                                               marken.join(QStringLiteral("; "))));
+  }
+  return zeilen.join(QLatin1Char('\n'));
+}

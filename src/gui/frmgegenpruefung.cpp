@@ -1,0 +1,154 @@
+#include "gui/frmgegenpruefung.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/befehle.h"
+#include "gui/druckdiagramm.h"
+#include "gui/nachweisdruck.h"
+#include "gui/oberflaeche.h"
+#include "kern/bericht/nachweistext.h"
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The diagram on screen: white, drawn afresh on every paint from the values it was given.
+class Diagrammflaeche : public QWidget {
+ public:
+  Diagrammflaeche(Druckdiagramm diagramm, QWidget* eltern)
+      : QWidget(eltern), diagramm_(std::move(diagramm)) {
+    setObjectName(QStringLiteral("picDruckdiagramm"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(Schrift(QStringLiteral("Arial"), 9));
+    setMinimumSize(Twips(6600), Twips(7200));
+    setAccessibleName(QStringLiteral("Druckdiagramm"));
+    setAccessibleDescription(DruckdiagrammText(diagramm_));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter maler(this);
+    maler.fillRect(rect(), Qt::white);
+    maler.setFont(font());
+    const int rand = Twips(120);
+    ZeichneDruckdiagramm(maler, QRectF(rect()).adjusted(rand, rand, -rand, -rand), diagramm_);
+  }
+
+ private:
+  const Druckdiagramm diagramm_;
+};
+
+QLabel* Beschriftung(const QString& text, QWidget* eltern, const char* name = nullptr,
+                     bool fett = false) {
+  auto* label = new QLabel(text, eltern);
+  label->setFont(Schrift(QStringLiteral("Arial"), 9, fett));
+  label->setTextFormat(Qt::PlainText);
+  if (name) label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+}  // namespace
+
+frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal,
+                                   QWidget* eltern)
+    : QDialog(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
+  setObjectName(QStringLiteral("frmGegenpruefung"));
+  setWindowTitle(QString::fromUtf8(kNachweisTitel));
+  Hintergrund(*this);
+
+  const Nachweis nachweis = ErstelleNachweis(projekt.daten);
+  const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
+
+  auto* links = new QVBoxLayout;
+  auto* titel = Beschriftung(QString::fromUtf8(kNachweisTitel), this, "lblTitel");
+  titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
+  links->addWidget(titel);
+
+  links->addWidget(
+      Beschriftung(QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern)"), this,
+                   nullptr, true));
+  auto* eingaben = new QGridLayout;
+  eingaben->setHorizontalSpacing(Twips(240));
+  int reihe = 0;
+  for (const Eingabezeile& e : text.eingaben) {
+    eingaben->addWidget(Beschriftung(Text(e.bezeichnung), this), reihe, 0);
+    eingaben->addWidget(Beschriftung(Text(e.zeichen + " = " + e.wert), this), reihe, 1);
+    eingaben->addWidget(Beschriftung(Text(e.herkunft), this), reihe, 2);
+    ++reihe;
+  }
+  links->addLayout(eingaben);
+
+  links->addWidget(Beschriftung(QStringLiteral("Berechnung"), this, nullptr, true));
+  auto* werte = new QGridLayout;
+  werte->setHorizontalSpacing(Twips(240));
+  reihe = 0;
+  for (const Rechenzeile& w : text.werte) {
+    QString formel = Text(w.formel);
+    if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + Text(w.einsetzung);
+    werte->addWidget(Beschriftung(Text(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
+    werte->addWidget(Beschriftung(formel, this), reihe, 1, Qt::AlignTop);
+    auto* ergebnis = Beschriftung(QStringLiteral("= ") + Text(w.ergebnis), this);
+    werte->addWidget(ergebnis, reihe, 2, Qt::AlignTop | Qt::AlignRight);
+    ++reihe;
+  }
+  links->addLayout(werte);
+
+  links->addSpacing(Twips(120));
+  // The two verdicts may be longer than the formulas are wide.
+  for (QLabel* urteil : {Beschriftung(Text(text.urteil), this, "lblUrteil", true),
+                         Beschriftung(Text(text.din4751), this, "lblDin4751")}) {
+    urteil->setWordWrap(true);
+    links->addWidget(urteil);
+  }
+  links->addSpacing(Twips(120));
+  auto* inbetriebnahme = new QGridLayout;
+  inbetriebnahme->addWidget(
+      Beschriftung(QString::fromUtf8(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true),
+      0, 0);
+  inbetriebnahme->addWidget(Beschriftung(Text(text.vordruck), this, "lblVordruck", true), 0, 1);
+  inbetriebnahme->addWidget(
+      Beschriftung(QString::fromUtf8(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1,
+      0);
+  auto* fuelldruck = Beschriftung(Text(text.fuelldruck), this, "lblFuelldruck", true);
+  fuelldruck->setWordWrap(true);
+  inbetriebnahme->addWidget(fuelldruck, 1, 1);
+  inbetriebnahme->setColumnStretch(1, 1);
+  links->addLayout(inbetriebnahme);
+  links->addStretch(1);
+
+  auto* inhalt = new QHBoxLayout;
+  inhalt->addLayout(links, 1);
+  inhalt->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal), this));
+
+  auto* cmdDrucken = new QPushButton(QStringLiteral("Drucken"), this);
+  cmdDrucken->setObjectName(QStringLiteral("cmdDrucken"));
+  auto* cmdPdf = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
+  cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
+  auto* cmdSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
+  cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+  // Enter closes rather than starting a print job by accident.
+  cmdSchliessen->setDefault(true);
+  for (QPushButton* knopf : {cmdDrucken, cmdPdf, cmdSchliessen}) {
+    knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
+  }
+  connect(cmdDrucken, &QPushButton::clicked, this,
+          [this] { DruckstueckDrucken(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+  connect(cmdPdf, &QPushButton::clicked, this,
+          [this] { DruckstueckAlsPdf(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+  connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(cmdDrucken);
+  knoepfe->addWidget(cmdPdf);
+  knoepfe->addWidget(cmdSchliessen);
+
+  auto* ganz = new QVBoxLayout(this);
+  ganz->addLayout(inhalt, 1);
+  ganz->addLayout(knoepfe);
+}

@@ -1,0 +1,26 @@
+// The window "Gegenprüfung nach DIN EN 12828" of the result page: every input with its source,
+// every value with its formula, the verdict beside DIN 4751's result, the pressures to set at
+// commissioning and the pressure diagram, with printing and PDF export of the same page. The
+// result page opens it modal over itself; it is a dialog of that page, not a screen.
+#pragma once
+
+#include <QDialog>
+
+#include "kern/projekt.h"
+
+class Dialoge;
+class QWidget;
+
+class frmGegenpruefung : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the project as it stands now; printing takes it as it stands then. Numbers take the
+  // decimal separator `dezimal`.
+  frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal, QWidget* eltern);
+
+ private:
+  const Projekt& projekt_;
+  Dialoge& dialoge_;
+  const char dezimal_;
+};

@@ -1,0 +1,159 @@
+#include "gui/nachweisdruck.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "gui/dateinamen.h"
+#include "gui/druckdiagramm.h"
+#include "gui/malziel.h"
+#include "gui/oberflaeche.h"
+#include "gui/rohrdruck.h"
+#include "kern/bericht/nachweistext.h"
+
+namespace {
+
+// The body starts where the printed report's body does. Inputs: symbol and value, name, source;
+// values: name, then formula and numbers.
+constexpr int kLinks = 6;
+constexpr int kZweite = 24;
+constexpr int kDritte = 58;
+constexpr int kFormel = 31;
+constexpr double kKoerper = 9;  // points
+// Of the diagram's height in millimetres: at most this, at least this.
+constexpr double kDiagrammHoechstens = 110;
+constexpr double kDiagrammMindestens = 45;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void Schreibe(Malziel& ziel, int spalte, const QString& text) {
+  ziel.spalte(spalte);
+  ziel.text(text.toStdString());
+}
+
+// A text too long for the rest of the line is broken at blanks; its further lines stand two
+// columns further in.
+QStringList Umbrochen(const QString& text, int breite) {
+  QStringList zeilen;
+  QString zeile;
+  for (const QString& wort : text.split(QLatin1Char(' '))) {
+    const int platz = zeilen.isEmpty() ? breite : breite - 2;
+    if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > platz) {
+      zeilen.append(zeile);
+      zeile.clear();
+    }
+    zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
+  }
+  if (!zeile.isEmpty()) zeilen.append(zeile);
+  return zeilen;
+}
+
+void Absatz(Malziel& ziel, int spalte, const QString& text, int breite) {
+  const QStringList zeilen = Umbrochen(text, breite);
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    Schreibe(ziel, i == 0 ? spalte : spalte + 2, zeilen[i]);
+    ziel.zeilenende();
+  }
+}
+
+// A value in one line where it fits: formula, the numbers put in and the result, each after an
+// equals sign; where not, the pieces go on in the next lines.
+void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
+  QStringList teile{Text(zeile.formel)};
+  if (!zeile.einsetzung.empty()) teile.append(QStringLiteral("= ") + Text(zeile.einsetzung));
+  teile.append(QStringLiteral("= ") + Text(zeile.ergebnis));
+  QString aktuell;
+  bool erste = true;
+  for (const QString& teil : teile) {
+    const int platz = erste ? breite : breite - 2;
+    if (!aktuell.isEmpty() && aktuell.size() + 1 + teil.size() > platz) {
+      Schreibe(ziel, erste ? kFormel : kFormel + 2, aktuell);
+      ziel.zeilenende();
+      aktuell.clear();
+      erste = false;
+    }
+    aktuell += (aktuell.isEmpty() ? QString() : QStringLiteral(" ")) + teil;
+  }
+  Schreibe(ziel, erste ? kFormel : kFormel + 2, aktuell);
+  ziel.zeilenende();
+}
+
+}  // namespace
+
+void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
+  const char dezimal = ziel.dezimal();
+  const Nachweis nachweis = ErstelleNachweis(projekt.daten);
+  const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
+
+  Projektkopf(ziel, projekt.persDat);
+  ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10, true));
+  Schreibe(ziel, 9, QStringLiteral("       ") + QString::fromUtf8(kNachweisTitel));
+  ziel.zeilenende();
+  Schreibe(ziel, 9, QString(70, QLatin1Char('_')));
+  ziel.zeilenende();
+
+  // A point smaller than the report's body, so that formulas, verdicts and the diagram share
+  // one page.
+  const QFont normal = Schrift(QStringLiteral("Courier New"), kKoerper);
+  const QFont fett = Schrift(QStringLiteral("Courier New"), kKoerper, true);
+  ziel.setzeSchrift(normal);
+  // Columns on the line, from the paper's width in the body's font.
+  const int spalten = std::max(kDritte + 20, int(ziel.geraet().width() / ziel.spaltenbreite()));
+  ziel.zeilenende();
+
+  Schreibe(ziel, kLinks, QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern):"));
+  ziel.zeilenende();
+  for (const Eingabezeile& e : text.eingaben) {
+    Schreibe(ziel, kLinks, Text(e.zeichen + " = " + e.wert));
+    Schreibe(ziel, kZweite, Text(e.bezeichnung));
+    Schreibe(ziel, kDritte, Text(e.herkunft));
+    ziel.zeilenende();
+  }
+  ziel.zeilenende();
+
+  Schreibe(ziel, kLinks, QStringLiteral("Berechnung:"));
+  ziel.zeilenende();
+  for (const Rechenzeile& w : text.werte) {
+    Schreibe(ziel, kLinks, Text(w.bezeichnung));
+    // A name reaching past the formula's column pushes the formula into the next line.
+    Rechnung(ziel, w, spalten - kFormel);
+  }
+  ziel.zeilenende();
+
+  ziel.setzeSchrift(fett);
+  Absatz(ziel, kLinks, Text(text.urteil), spalten - kLinks);
+  ziel.setzeSchrift(normal);
+  Absatz(ziel, kLinks, Text(text.din4751), spalten - kLinks);
+  ziel.zeilenende();
+  Absatz(ziel, kLinks,
+         QString::fromUtf8(kVordruckEinstellen) + QStringLiteral(": ") + Text(text.vordruck),
+         spalten - kLinks);
+  Absatz(ziel, kLinks,
+         QString::fromUtf8(kFuelldruckKalt) + QStringLiteral(": ") + Text(text.fuelldruck),
+         spalten - kLinks);
+  ziel.zeilenende();
+
+  const double proMillimeter = ziel.geraet().logicalDpiY() / 25.4;
+  const double rest = ziel.geraet().height() - ziel.position().y() - ziel.zeilenhoehe();
+  const double hoehe =
+      std::clamp(rest, kDiagrammMindestens * proMillimeter, kDiagrammHoechstens * proMillimeter);
+  const Druckdiagramm diagramm = ErstelleDruckdiagramm(nachweis, dezimal);
+  ziel.bild(hoehe, [&](QPainter& maler, const QRectF& feld) {
+    maler.setFont(Schrift(QStringLiteral("Arial"), 9));
+    ZeichneDruckdiagramm(maler, feld, diagramm);
+  });
+}
+
+Druckstueck Nachweisdruck(const Projekt& projekt, char dezimal) {
+  return {QStringLiteral("Varneko-Gegenpruefung"),
+          QStringLiteral("Varneko Gegenprüfung als PDF speichern"),
+          Dateivorschlag(projekt.persDat, QStringLiteral("pdf"), QStringLiteral("Gegenprüfung")),
+          QStringLiteral("Der Nachweis wurde nicht gedruckt."),
+          [&projekt, dezimal](QPagedPaintDevice& geraet) {
+            Malziel ziel(geraet, QFont(), dezimal);
+            Nachweisseite(ziel, projekt);
+            return ziel.beende();
+          }};
+}

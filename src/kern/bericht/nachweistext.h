@@ -1,0 +1,51 @@
+// The cross-check as texts: every input with where it comes from, every value with its formula,
+// the numbers put in and its unit, the verdict of both standards, the commissioning pressures and
+// the result page's hint line. The window and the printed page show the same texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kern/rechnung/gegenpruefung.h"
+
+struct Eingabezeile {
+  std::string bezeichnung;  // "Wasserinhalt der Anlage"
+  std::string zeichen;      // "VA"
+  std::string wert;         // "1200 l"
+  std::string herkunft;     // where the value comes from
+};
+
+struct Rechenzeile {
+  std::string bezeichnung;  // "Ausdehnungsvolumen"
+  std::string formel;       // "Ve = n · VA"
+  std::string einsetzung;   // "0,0356 · 1200 l"; empty where there is nothing to put in
+  std::string ergebnis;     // "42,7 l"
+};
+
+struct Nachweistext {
+  std::vector<Eingabezeile> eingaben;
+  std::vector<Rechenzeile> werte;
+  std::string urteil;      // the verdict of the cross-check, one line
+  std::string din4751;     // DIN 4751's result for the same plant, one line
+  std::string vordruck;    // the pre-pressure to set
+  std::string fuelldruck;  // the cold fill pressure: a window, or why there is none
+};
+
+inline constexpr char kNachweisTitel[] = "Gegenprüfung nach DIN EN 12828";
+inline constexpr char kVordruckEinstellen[] = "Vordruck einstellen";
+inline constexpr char kFuelldruckKalt[] = "Fülldruck (kalt)";
+
+Nachweistext SchreibeNachweis(const Nachweis& nachweis, char dezimal);
+
+// The line under the result page: set when the catalogue vessel fails the cross-check (or no
+// vessel can pass it) or an intermediate vessel is needed.
+std::optional<std::string> NachweisHinweis(const Gegenpruefung& pruefung, char dezimal);
+
+// Numbers as the cross-check shows them: pressures with two decimals, volumes with one, VN,min
+// rounded up to the next tenth of a litre so that a vessel of the size shown always passes.
+std::string Druck(double bar, char dezimal);
+std::string Volumen(double liter, char dezimal);
+std::string MindestVolumen(double liter, char dezimal);
+// A value with `stellen` decimals, halves rounded up.
+std::string Festkomma(double wert, int stellen, char dezimal);

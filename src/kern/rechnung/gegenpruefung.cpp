@@ -1,0 +1,118 @@
+#include "kern/rechnung/gegenpruefung.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "kern/rechnung/d4751.h"
+
+namespace {
+
+// Coefficients n1 to n10 of the saturation equation, as published (index 0 unused).
+constexpr std::array<double, 11> kSaettigung = {
+    0.0,
+    0.11670521452767e4,
+    -0.72421316703206e6,
+    -0.17073846940092e2,
+    0.12020824702470e5,
+    -0.32325550322333e7,
+    0.14915108613530e2,
+    -0.48232657361591e4,
+    0.40511340542057e6,
+    -0.23855557567849,
+    0.65017534844798e3,
+};
+
+constexpr double kAtmosphaere = 1.0;  // bar, the step from gauge to absolute pressure
+constexpr double kVorlageAnteil = 0.005;
+constexpr double kVorlageMindestens = 3.0;         // litres
+constexpr double kVordruckZuschlag = 0.2;          // bar
+constexpr double kAbstandSicherheitsventil = 0.5;  // bar below the set pressure, up to 5 bar
+constexpr double kGrenzeAbstand = 5.0;             // bar
+constexpr double kAnteilUeberGrenze = 0.9;         // of the set pressure above 5 bar
+constexpr double kSiedegrenze = 100.0;             // °C
+constexpr double kMembranGrenze = 70.0;            // °C of the return
+
+}  // namespace
+
+double Saettigungsdruck(double celsius) {
+  const auto& n = kSaettigung;
+  const double t = celsius + 273.15;
+  const double theta = t + n[9] / (t - n[10]);
+  const double a = theta * theta + n[1] * theta + n[2];
+  const double b = n[3] * theta * theta + n[4] * theta + n[5];
+  const double c = n[6] * theta * theta + n[7] * theta + n[8];
+  const double wurzel = 2 * c / (-b + std::sqrt(b * b - 4 * a * c));
+  const double megapascal = std::pow(wurzel, 4);
+  return megapascal * 10.0;
+}
+
+Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
+  Gegenpruefung g;
+  g.ein = ein;
+  g.ausdehnvolumen = ein.ausdehnung * ein.wasserinhalt;
+  g.wasservorlage = std::max(kVorlageAnteil * ein.wasserinhalt, kVorlageMindestens);
+  g.statisch = ein.hoehe / D4751::kMeterWassersaeuleProBar;
+  if (ein.temperatur > kSiedegrenze) {
+    g.saettigung = Saettigungsdruck(ein.temperatur);
+    g.verdampfung = g.saettigung - kAtmosphaere;
+  }
+  g.vordruck = g.statisch + g.verdampfung + kVordruckZuschlag;
+  g.enddruckAnteilig = ein.abblasedruck > kGrenzeAbstand;
+  g.enddruck = g.enddruckAnteilig ? kAnteilUeberGrenze * ein.abblasedruck
+                                  : ein.abblasedruck - kAbstandSicherheitsventil;
+  g.vorschaltgefaess = ein.ruecklauf > kMembranGrenze;
+  if (g.enddruck <= g.vordruck) {
+    g.abblasedruckZuNiedrig = true;
+    return g;
+  }
+
+  g.druckfaktor = (g.enddruck + kAtmosphaere) / (g.enddruck - g.vordruck);
+  g.mindestvolumen = (g.ausdehnvolumen + g.wasservorlage) * g.druckfaktor;
+
+  const double vk = ein.katalogGefaess;
+  const double vordruckAbsolut = g.vordruck + kAtmosphaere;
+  if (vk > g.wasservorlage) {
+    // Cold, the water seal already fills part of the vessel and compresses its gas.
+    g.fuelldruckMin = vordruckAbsolut * vk / (vk - g.wasservorlage) - kAtmosphaere;
+  }
+  if (vk > 0) {
+    // Hot, the expansion volume must still fit without the final pressure being passed.
+    g.fuelldruckMax =
+        1 / (1 / (g.enddruck + kAtmosphaere) + g.ausdehnvolumen / (vk * vordruckAbsolut)) -
+        kAtmosphaere;
+  }
+  // Df > 1, so a vessel as large as VN,min is always larger than the water seal as well.
+  g.bestanden = vk >= g.mindestvolumen;
+  return g;
+}
+
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten) {
+  Gegenpruefungseingaben ein;
+  ein.wasserinhalt = daten.Wasserinhalt;
+  // The coefficient the calculation used for the expansion volume; a record that never had a
+  // temperature step has none.
+  if (daten.TempIndex >= 1 && daten.TempIndex <= kTemperaturstufen) {
+    ein.ausdehnung = daten.Ausdehnung[static_cast<std::size_t>(daten.TempIndex)];
+  }
+  ein.temperatur = daten.HoechstTemperatur;
+  ein.hoehe = daten.Hoehe;
+  ein.abblasedruck = daten.AbblasedruckSV;
+  ein.ruecklauf = daten.Ruecklauf;
+  ein.katalogGefaess = daten.KatalogGefaess;
+  return ein;
+}
+
+Din4751Seite Din4751SeiteAus(const Anlagendaten& daten) {
+  Din4751Seite seite;
+  Anlagendaten kopie = daten;
+  seite.mindestgefaess = D4751::BerechneMembranGefaess(kopie);
+  seite.vordruck = kopie.Vordruck;
+  seite.betriebsdruck = daten.Betriebsdruck;
+  seite.gefaessZuKlein = D4751::GefaessZuKlein(daten);
+  return seite;
+}
+
+Nachweis ErstelleNachweis(const Anlagendaten& daten) {
+  return {Gegenpruefe(GegenpruefungseingabenAus(daten)), Din4751SeiteAus(daten)};
+}

@@ -1,0 +1,76 @@
+// The cross-check of a closed plant's diaphragm vessel against today's DIN EN 12828 sizing (water
+// seal, vapour pressure above 100 °C, margin on the pre-pressure), with the commissioning
+// pressures, and beside it what DIN 4751 gives for the same plant. Double precision throughout.
+#pragma once
+
+#include <optional>
+
+#include "kern/anlagendaten.h"
+
+// What the cross-check starts from: the accepted inputs of the current calculation.
+struct Gegenpruefungseingaben {
+  double wasserinhalt = 0;    // VA, litres: the calculated water content of the plant
+  double ausdehnung = 0;      // n: the expansion coefficient of the calculation at t
+  double temperatur = 0;      // t, °C: highest operating temperature
+  double hoehe = 0;           // H, m: static height
+  double abblasedruck = 0;    // psv, bar: set pressure of the safety valve
+  double ruecklauf = 0;       // tr, °C: return temperature
+  double katalogGefaess = 0;  // Vk, litres: the catalogue vessel chosen
+};
+
+struct Gegenpruefung {
+  Gegenpruefungseingaben ein;
+  double ausdehnvolumen = 0;  // Ve = n · VA, litres
+  double wasservorlage = 0;   // VV = max(0.005 · VA, 3 l)
+  double statisch = 0;        // pst = H / 10.194 m per bar
+  double saettigung = 0;      // ps(t), bar absolute; 0 when t ≤ 100 °C, where it is not needed
+  double verdampfung = 0;     // pD = ps(t) − 1 bar above 100 °C, else 0
+  double vordruck = 0;        // p0 = pst + pD + 0.2 bar
+  double enddruck = 0;        // pe = psv − 0.5 bar up to 5 bar, else 0.9 · psv
+  bool enddruckAnteilig = false;  // pe came from 0.9 · psv
+  // pe ≤ p0: no vessel of any size fits this plant; nothing below is worked out.
+  bool abblasedruckZuNiedrig = false;
+  double druckfaktor = 0;     // Df = (pe + 1) / (pe − p0)
+  double mindestvolumen = 0;  // VN,min = (Ve + VV) · Df, litres
+  // The cold fill pressure may lie between these two: at least what keeps the water seal in the
+  // vessel, at most what keeps the hot plant below the final pressure. The lower end exists only
+  // for a vessel larger than the water seal, the upper only for a vessel at all.
+  std::optional<double> fuelldruckMin;
+  std::optional<double> fuelldruckMax;
+  bool bestanden = false;  // Vk ≥ VN,min
+  // A return above 70 °C would heat the diaphragm: an intermediate vessel must keep it cool.
+  bool vorschaltgefaess = false;
+};
+
+// The saturation pressure of water at `celsius`, in bar absolute (IAPWS-IF97, region 4).
+double Saettigungsdruck(double celsius);
+
+Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein);
+
+// The inputs as the record holds them after "Weiter" on a closed plant.
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten);
+
+// DIN 4751's side of the same plant, as the input form and the report have it.
+struct Din4751Seite {
+  // The minimum diaphragm vessel, worked out again on a copy of the record; nothing when the
+  // set pressure is too low for the static height.
+  std::optional<float> mindestgefaess;
+  float vordruck = 0;       // bar, one decimal
+  float betriebsdruck = 0;  // bar, with the catalogue vessel
+  bool gefaessZuKlein = false;
+};
+
+Din4751Seite Din4751SeiteAus(const Anlagendaten& daten);
+
+// Both sides of one plant.
+struct Nachweis {
+  Gegenpruefung en12828;
+  Din4751Seite din4751;
+};
+
+Nachweis ErstelleNachweis(const Anlagendaten& daten);
+
+// The cross-check applies to a closed plant only: an open one has no diaphragm vessel.
+inline bool GegenpruefungMoeglich(const Anlagendaten& daten) {
+  return !IstGesetzt(daten.OffeneAnlage);
+}

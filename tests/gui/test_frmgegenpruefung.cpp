@@ -1,0 +1,388 @@
+// The cross-check against DIN EN 12828 on the result page: its menu entry (disabled for an open
+// plant, with the reason), the hint line under the page, the window built directly with its
+// values, verdicts and diagram, printing and PDF export of its page, and that page recorded
+// through the painter sink.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "gui/druckdiagramm.h"
+#include "gui/frmanzeigetafel.h"
+#include "gui/frmgegenpruefung.h"
+#include "gui/malziel.h"
+#include "gui/nachweisdruck.h"
+#include "gui/oberflaeche.h"
+#include "gui/rohrdruck.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/ergebnisweg.h"
+#include "support/beispielanlage.h"
+#include "support/dialogeattrappe.h"
+#include "support/pdfdatei.h"
+
+namespace {
+
+using Druckwahl = Dialoge::Druckwahl;
+
+// The example plant (100 kW of radiators, 10 m, 2,5 bar, 90 °C, 70/50) calculated and "Weiter"
+// pressed with the catalogue size, as the result page gets the record.
+Anlagendaten Gerechnet(const char* katalog, const char* ruecklauf = "50",
+                       const char* hoehe = "10") {
+  Eingabetexte t;
+  t[Eingabefeld::Leistung] = "100";
+  t[Eingabefeld::Hoehe] = hoehe;
+  t[Eingabefeld::HoechstTemperatur] = "90";
+  t[Eingabefeld::Vorlauf] = "80";
+  t[Eingabefeld::Ruecklauf] = ruecklauf;
+  t[Eingabefeld::Radiator] = "100";
+  Anlagendaten d;
+  PruefeEingaben(d, t, ',');
+  RechneGefaess(d, t, ',');
+  BerechneErgebnisweg(d, katalog, ',');
+  return d;
+}
+
+const QString kZuKlein =
+    QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l");
+
+QStringList Beschriftungen(const QWidget& fenster) {
+  QStringList texte;
+  for (const QLabel* label : fenster.findChildren<QLabel*>()) texte.append(label->text());
+  return texte;
+}
+
+QString Label(const QWidget& fenster, const char* name) {
+  const auto* label = fenster.findChild<QLabel*>(QLatin1String(name));
+  return label ? label->text() : QStringLiteral("(kein %1)").arg(QLatin1String(name));
+}
+
+// The text of a PDF file as pdftotext reads it.
+QString PdfText(const QString& datei) {
+  QProcess prozess;
+  prozess.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+  if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
+    return QStringLiteral("(kein Text)");
+  return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestFrmGegenpruefung : public QObject {
+  Q_OBJECT
+
+ private:
+  DialogeAttrappe dialoge_;
+  Projekt projekt_;
+  std::unique_ptr<frmAnzeigeTafel> seite_;
+  QTemporaryDir ordner_;
+
+  frmAnzeigeTafel& gezeigteSeite() {
+    seite_ = std::make_unique<frmAnzeigeTafel>(projekt_, dialoge_, ',');
+    seite_->showMaximized();
+    if (!QTest::qWaitForWindowActive(seite_.get())) qWarning("result page not active");
+    seite_->BerichtAnzeigen();
+    return *seite_;
+  }
+
+  QString pfad(const QString& name) const { return ordner_.filePath(name); }
+
+ private slots:
+  void init() {
+    projekt_ = Projekt{BeispielTexte(), Gerechnet("140")};
+    dialoge_ = DialogeAttrappe{};
+  }
+  void cleanup() { seite_.reset(); }
+
+  void menueeintrag() {
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    auto* menue = seite.findChild<QMenu*>(QStringLiteral("mnuItemNachweis"));
+    QVERIFY(menue);
+    QCOMPARE(menue->title(), QStringLiteral("&Nachweis"));
+    QVERIFY(seite.menuBar()->actions().contains(menue->menuAction()));
+    QVERIFY(menue->toolTipsVisible());
+    auto* eintrag = seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"));
+    QVERIFY(eintrag && menue->actions().contains(eintrag));
+    QCOMPARE(eintrag->text(), QStringLiteral("Gegenprüfung DIN EN 12828…"));
+    QCOMPARE(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QVERIFY(eintrag->isEnabled());
+  }
+
+  // An open plant has no diaphragm vessel: the entry stays, disabled, and says why; no hint.
+  void offeneAnlage() {
+    projekt_.daten.OffeneAnlage = "J";
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    auto* eintrag = seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"));
+    QVERIFY(!eintrag->isEnabled());
+    QCOMPARE(eintrag->toolTip(), QStringLiteral("Nur für geschlossene Anlagen: eine offene Anlage "
+                                                "hat kein Membran-Ausdehnungsgefäß."));
+    QTest::keyClick(&seite, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!seite.gegenpruefung());
+    QVERIFY(!seite.findChild<QLabel*>(QStringLiteral("lblHinweis"))->isVisible());
+  }
+
+  // One line under the page when the vessel fails or needs an intermediate vessel, none when it
+  // passes; the page picture itself is the report alone either way.
+  void hinweiszeile_data() {
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QString>("ruecklauf");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("140 l") << "140"
+                           << "50"
+                           << "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit "
+                              "Strg+N";
+    QTest::newRow("200 l") << "200"
+                           << "50" << QString();
+    QTest::newRow("200 l, return 75") << "200"
+                                      << "75"
+                                      << "DIN EN 12828: Vorschaltgefäß erforderlich (Rücklauf "
+                                         "über 70 °C) – Nachweis mit Strg+N";
+  }
+  void hinweiszeile() {
+    QFETCH(QString, katalog);
+    QFETCH(QString, ruecklauf);
+    QFETCH(QString, hinweis);
+    projekt_.daten = Gerechnet(katalog.toUtf8().constData(), ruecklauf.toUtf8().constData());
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    auto* zeile = seite.findChild<QLabel*>(QStringLiteral("lblHinweis"));
+    auto* picAnsicht = seite.findChild<QWidget*>(QStringLiteral("picAnsicht"));
+    QVERIFY(zeile);
+    QCOMPARE(zeile->isVisible(), !hinweis.isEmpty());
+    if (hinweis.isEmpty()) return;
+    QCOMPARE(zeile->text(), hinweis);
+    QCOMPARE(zeile->parentWidget(), picAnsicht->parentWidget());
+    QVERIFY(zeile->y() > picAnsicht->geometry().bottom());
+    QVERIFY(zeile->y() < picAnsicht->geometry().bottom() + 20);
+    QVERIFY(zeile->width() >= zeile->sizeHint().width());
+  }
+
+  // Ctrl+N opens the window modal over the page, Escape closes it; the page stays.
+  void oeffnenUndSchliessen() {
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    QTest::keyClick(&seite, Qt::Key_N, Qt::ControlModifier);
+    QPointer<QDialog> fenster = seite.gegenpruefung();
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Gegenprüfung nach DIN EN 12828"));
+    QCOMPARE(fenster->parentWidget(), &seite);
+    QVERIFY(fenster->isModal());
+    QCOMPARE(fenster->windowModality(), Qt::WindowModal);
+    QCOMPARE(Label(*fenster, "lblUrteil"), kZuKlein);
+
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    QTRY_VERIFY(!fenster);
+    QVERIFY(!seite.gegenpruefung());
+    QVERIFY(seite.isVisible());
+
+    // "Schließen" does the same.
+    seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"))->trigger();
+    fenster = seite.gegenpruefung();
+    QVERIFY(fenster);
+    auto* schliessen = fenster->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"));
+    QCOMPARE(schliessen->text(), QStringLiteral("Schließen"));
+    QTest::mouseClick(schliessen, Qt::LeftButton);
+    QTRY_VERIFY(!fenster);
+  }
+
+  // The window built on its own: the example plant with 140 l fails, with 200 l passes; every
+  // value as text, DIN 4751's result beside the verdict, the pressures to set.
+  void fensterInhalt_data() {
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QString>("urteil");
+    QTest::addColumn<QString>("din4751");
+    QTest::addColumn<QString>("fuelldruck");
+    QTest::newRow("140 l") << "140" << kZuKlein
+                           << "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck "
+                              "1,88 bar – Gefäß ausreichend"
+                           << "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar";
+    // 200 l: operating pressure (1 + 1) · 200 / 157.3 − 1 = 1.54 bar.
+    QTest::newRow("200 l") << "200"
+                           << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l"
+                           << "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck "
+                              "1,54 bar – Gefäß ausreichend"
+                           << "1,25 bis 1,32 bar";
+  }
+  void fensterInhalt() {
+    QFETCH(QString, katalog);
+    QFETCH(QString, urteil);
+    QFETCH(QString, din4751);
+    QFETCH(QString, fuelldruck);
+    projekt_.daten = Gerechnet(katalog.toUtf8().constData());
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    QCOMPARE(Label(fenster, "lblUrteil"), urteil);
+    QCOMPARE(Label(fenster, "lblDin4751"), din4751);
+    QCOMPARE(Label(fenster, "lblVordruck"), QStringLiteral("1,18 bar"));
+    QCOMPARE(Label(fenster, "lblFuelldruck"), fuelldruck);
+
+    const QStringList texte = Beschriftungen(fenster);
+    for (const QString& soll :
+         {QStringLiteral("VA = 1200 l"), QStringLiteral("Vk = ") + katalog + QStringLiteral(" l"),
+          QStringLiteral("psv = 2,5 bar"), QStringLiteral("Ve = n · VA\n= 0,0356 · 1200"),
+          QStringLiteral("= 42,7 l"), QStringLiteral("= 6,0 l"), QStringLiteral("= 0,98 bar"),
+          QStringLiteral("= 1,18 bar"), QStringLiteral("= 178,5 l"),
+          QStringLiteral("Eingabeformular"), QStringLiteral("Vordruck einstellen:"),
+          QStringLiteral("Fülldruck (kalt):")}) {
+      QVERIFY2(texte.contains(soll), qPrintable(soll));
+    }
+    auto* diagramm = fenster.findChild<QWidget*>(QStringLiteral("picDruckdiagramm"));
+    QVERIFY(diagramm);
+    QCOMPARE(diagramm->accessibleName(), QStringLiteral("Druckdiagramm"));
+    QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pe = 2,00 bar")));
+    QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pBetr = ")));
+  }
+
+  // The diagram's labels: each level once, none overlapping another or the legend, all inside the
+  // field, and each standing no lower than a label of a lower pressure in its column. The
+  // example's pst and pD lie on one level, p0, pa,max and pa,min within 0.2 bar.
+  void diagrammBeschriftung_data() {
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QString>("hoehe");
+    QTest::addColumn<int>("marken");
+    QTest::addColumn<double>("skalenende");
+    QTest::newRow("140 l") << "140"
+                           << "10" << 9 << 3.0;
+    // 40 m: p0 = 40 / 10.194 + 0.2 = 4.12 bar above psv + 0.5; the axis goes on to 5 bar. The
+    // set pressure is too low: no fill window. DIN 4751 has no minimum vessel either.
+    QTest::newRow("40 m") << "140"
+                          << "40" << 7 << 5.0;
+  }
+  void diagrammBeschriftung() {
+    QFETCH(QString, katalog);
+    QFETCH(QString, hoehe);
+    QFETCH(int, marken);
+    QFETCH(double, skalenende);
+    Anlagendaten d = Gerechnet(katalog.toUtf8().constData(), "50", "10");
+    d.Hoehe = hoehe.toFloat();
+    const Druckdiagramm diagramm = ErstelleDruckdiagramm(ErstelleNachweis(d), ',');
+    QCOMPARE(diagramm.marken.size(), marken);
+    QCOMPARE(diagramm.skalenende, skalenende);
+
+    QImage bild(500, 420, QImage::Format_RGB32);
+    const QFont schrift = Schrift(QStringLiteral("Arial"), 9);
+    const QRectF feld(10, 10, 480, 400);
+    const Diagrammlage lage = LegeDruckdiagrammAn(diagramm, feld, QFontMetricsF(schrift, &bild));
+    QCOMPARE(lage.hoehe(0), lage.achse.bottom());
+    QCOMPARE(lage.hoehe(skalenende), lage.achse.top());
+    QCOMPARE(lage.beschriftung.size(), diagramm.marken.size());
+    for (qsizetype i = 0; i < lage.beschriftung.size(); ++i) {
+      const QRectF& a = lage.beschriftung[i];
+      QVERIFY2(feld.contains(a), qPrintable(diagramm.marken[i].text));
+      QVERIFY2(!a.intersects(lage.legende), qPrintable(diagramm.marken[i].text));
+      for (qsizetype k = 0; k < lage.beschriftung.size(); ++k) {
+        if (k == i) continue;
+        QVERIFY2(!a.intersects(lage.beschriftung[k]),
+                 qPrintable(diagramm.marken[i].text + " / " + diagramm.marken[k].text));
+        if (diagramm.marken[i].spalte == diagramm.marken[k].spalte &&
+            diagramm.marken[i].bar < diagramm.marken[k].bar) {
+          QVERIFY(a.top() > lage.beschriftung[k].top());
+        }
+      }
+    }
+  }
+
+  // "Drucken" and "Als PDF speichern…" of the window: one A4 page each through the commands of
+  // the report, the verdict in the PDF's text; a failed print job is named as the report's is.
+  void druckenUndPdf() {
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    dialoge_.druckwahl = Druckwahl::Drucken;
+    dialoge_.druckdatei = pfad(QStringLiteral("gedruckt.pdf"));
+    QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdDrucken")),
+                      Qt::LeftButton);
+    dialoge_.antworten = {pfad(QStringLiteral("nachweis"))};
+    QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdPdf")), Qt::LeftButton);
+
+    QCOMPARE(dialoge_.meldungen.size(), 0);
+    QCOMPARE(dialoge_.druckdialoge, 1);
+    QCOMPARE(dialoge_.vorgabe.pageSize().id(), QPageSize::A4);
+    QCOMPARE(dialoge_.dateiTitel,
+             QStringList{QStringLiteral("Varneko Gegenprüfung als PDF speichern")});
+    for (const QString& name : {QStringLiteral("gedruckt.pdf"), QStringLiteral("nachweis.pdf")}) {
+      QVERIFY2(IstPdf(pfad(name)), qPrintable(name));
+      QCOMPARE(Seitenzahl(pfad(name)), 1);
+      const QString text = PdfText(pfad(name));
+      QVERIFY2(text.contains(kZuKlein), qPrintable(text));
+      QVERIFY(text.contains(QStringLiteral("Gegenprüfung nach DIN EN 12828")));
+      QVERIFY(text.contains(QStringLiteral("Projekt Nr.: 00042")));
+      // The diagram's labels are text too.
+      QVERIFY(text.contains(QStringLiteral("pe = 2,00 bar")));
+    }
+
+    dialoge_.druckdatei = pfad(QStringLiteral("fehlt/gedruckt.pdf"));
+    QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdDrucken")),
+                      Qt::LeftButton);
+    QCOMPARE(dialoge_.meldungen.size(), 1);
+    QCOMPARE(dialoge_.meldungen.at(0).text, QStringLiteral("Der Nachweis wurde nicht gedruckt."));
+    QCOMPARE(dialoge_.meldungen.at(0).titel, QStringLiteral("Varneko"));
+  }
+
+  // The printed page recorded through the painter sink on a PDF printer laid out as for the
+  // report: header, title, the body's lines within the paper's width, and the diagram below the
+  // texts on the same single page.
+  void gedruckteSeite() {
+    projekt_.daten = Gerechnet("140", "75");
+    const QString datei = pfad(QStringLiteral("seite.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    SeiteEinrichten(drucker);
+    Malziel ziel(drucker, QFont(), ',');
+    Nachweisseite(ziel, projekt_);
+    QCOMPARE(ziel.seite(), 1);
+    QVERIFY(ziel.position().y() <= drucker.height());
+    const QStringList zeilen = ziel.zeilen();
+    QVERIFY(ziel.beende());
+    QCOMPARE(Seitenzahl(datei), 1);
+
+    QCOMPARE(zeilen.at(1),
+             QStringLiteral("                     Ormeka/Pro die kleinen Dienstprogramme"));
+    QVERIFY(zeilen.at(5).startsWith(QStringLiteral("        Projekt Nr.: 00042")));
+    const qsizetype titel =
+        zeilen.indexOf(QStringLiteral("               Gegenprüfung nach DIN EN 12828"));
+    QVERIFY(titel > 5);
+    const QString b5 = QStringLiteral("     ");
+    for (const QString& soll :
+         {b5 + "Eingaben (Drücke in bar Überdruck, Volumen in Litern):",
+          b5 + "VA = 1200 l       Wasserinhalt der Anlage           aus der Berechnung",
+          b5 + "tr = 75 °C        Rücklauftemperatur                Eingabeformular",
+          b5 + "Ausdehnungsvolumen       Ve = n · VA = 0,0356 · 1200 = 42,7 l",
+          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,7 + 6,0) · 3,663 = 178,5 l",
+          b5 + "Vordruck einstellen: 1,18 bar"}) {
+      QVERIFY2(zeilen.contains(soll), qPrintable(soll));
+    }
+    // The verdict with the intermediate vessel is longer than the line: broken at a blank, the
+    // rest two columns further in.
+    const qsizetype urteil = zeilen.indexOf(QRegularExpression(
+        QStringLiteral("^     DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l;.*")));
+    QVERIFY(urteil > titel);
+    QVERIFY(zeilen.at(urteil + 1).startsWith(b5 + "  ") &&
+            !zeilen.at(urteil + 1).startsWith(b5 + "   "));
+    QCOMPARE(zeilen.at(urteil).trimmed() + ' ' + zeilen.at(urteil + 1).trimmed(),
+             QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l; "
+                            "Vorschaltgefäß erforderlich (Rücklauf 75 °C über 70 °C)"));
+
+    // Nothing runs past the paper: below the title every line, continued ones included, fits
+    // the body font's columns.
+    const QFontMetricsF koerper(Schrift(QStringLiteral("Courier New"), 9), &drucker);
+    const int spalten = int(drucker.width() / koerper.averageCharWidth());
+    for (qsizetype i = titel + 1; i < zeilen.size(); ++i) {
+      QVERIFY2(zeilen[i].size() <= spalten, qPrintable(zeilen[i]));
+    }
+
+    // The diagram's labels on the page.
+    const QString text = PdfText(datei);
+    for (const QString& soll : {QStringLiteral("pst = 0,98 bar"), QStringLiteral("psv = 2,50 bar"),
+                                QStringLiteral("pBetr = 1,88 bar"), QStringLiteral("DIN 4751")}) {
+      QVERIFY2(text.contains(soll), qPrintable(soll));
+    }
+  }
+};
+
+QTEST_MAIN(TestFrmGegenpruefung)
+#include "test_frmgegenpruefung.moc"

@@ -1,0 +1,434 @@
+// The cross-check against DIN EN 12828: the saturation pressure, the table of worked examples and
+// boundaries, the pass boundary Vk = VN,min, DIN 4751's side of the same plant, and the texts the
+// window, the printed page and the result page's hint line show.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kern/bericht/nachweistext.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/ergebnisweg.h"
+#include "kern/rechnung/gegenpruefung.h"
+
+namespace {
+
+// ---------------------------------------------------------------- saturation pressure
+
+struct SaettigungFall {
+  double celsius;
+  double bar;
+  double toleranz;
+};
+
+class Saettigung : public ::testing::TestWithParam<SaettigungFall> {};
+
+// The published check values of the saturation equation (300 K, 500 K, 600 K: 0.353658941e-2,
+// 0.263889776e1 and 0.123443146e2 MPa, given to nine digits) and the two temperatures above
+// 100 °C the calculation knows.
+TEST_P(Saettigung, TrifftDieVeroeffentlichtenWerte) {
+  const SaettigungFall& f = GetParam();
+  EXPECT_NEAR(Saettigungsdruck(f.celsius), f.bar, f.toleranz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kontrollwerte, Saettigung,
+                         ::testing::Values(SaettigungFall{26.85, 0.0353658941, 1e-10},
+                                           SaettigungFall{226.85, 26.3889776, 1e-7},
+                                           SaettigungFall{326.85, 123.443146, 1e-6},
+                                           SaettigungFall{110, 1.4338, 1e-4},
+                                           SaettigungFall{120, 1.98665, 1e-5}));
+
+// ---------------------------------------------------------------- worked examples and boundaries
+
+// Inputs by default the plant of the example: 1200 l, 90 °C (n = 0.0356 from the table), 10 m,
+// 2.5 bar, return 50 °C.
+Gegenpruefungseingaben Eingaben(double vk) {
+  Gegenpruefungseingaben e;
+  e.wasserinhalt = 1200;
+  e.ausdehnung = kAusdehnung[6];
+  e.temperatur = 90;
+  e.hoehe = 10;
+  e.abblasedruck = 2.5;
+  e.ruecklauf = 50;
+  e.katalogGefaess = vk;
+  return e;
+}
+
+struct Fall {
+  const char* name;
+  Gegenpruefungseingaben ein;
+  double ve, vv, pst, pd, p0, pe;
+  bool zuNiedrig;
+  double df, vnMin;
+  std::optional<double> paMin, paMax;
+  bool bestanden, vorschalt;
+};
+
+Gegenpruefungseingaben Mit(Gegenpruefungseingaben e, double Gegenpruefungseingaben::*feld,
+                           double wert) {
+  e.*feld = wert;
+  return e;
+}
+
+using E = Gegenpruefungseingaben;
+
+// 1500 l, 120 °C (n 0.06), 10 m, 3 bar, return 75 °C, 500 l.
+const E kHeiss{1500, kAusdehnung[9], 120, 10, 3.0, 75, 500};
+const E kZwanzigMeter = Mit(Eingaben(140), &E::hoehe, 20);
+const E kUeber5Bar = Mit(Eingaben(140), &E::abblasedruck, 5.5);
+
+// Worked by hand. Example plant: Ve = 0.0356 · 1200 = 42.72; VV = max(6, 3) = 6;
+// pst = 10 / 10.194 = 0.980969; p0 = 0.980969 + 0 + 0.2 = 1.180969; pe = 2.5 − 0.5 = 2.0;
+// Df = 3 / 0.819031 = 3.662866; VN,min = 48.72 · 3.662866 = 178.4548.
+const Fall kFaelle[] = {
+    // pa,min = 2.180969 · 140 / 134 − 1 = 1.278625; pa,max = 1 / (1/3 + 42.72 / 305.3357) − 1
+    // = 1 / 0.473244 − 1 = 1.113071: the window is empty, 140 < 178.45.
+    {"Beispiel mit 140 l", Eingaben(140), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
+     178.454827, 1.278625, 1.113071, false, false},
+    // pa,min = 2.180969 · 200 / 194 − 1 = 1.248422; pa,max = 1 / (1/3 + 42.72 / 436.1938) − 1
+    // = 1.318725.
+    {"Beispiel mit 200 l", Eingaben(200), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
+     178.454827, 1.248422, 1.318725, true, false},
+    // 1500 l, 120 °C (n 0.06), 3 bar, return 75 °C: Ve = 90, VV = 7.5; pD = 1.986654 − 1;
+    // p0 = 0.980969 + 0.986654 + 0.2 = 2.167623; pe = 2.5; Df = 3.5 / 0.332377 = 10.530217;
+    // VN,min = 97.5 · 10.530217 = 1026.696 (with pD rounded to 0.9867 it would be 1026.84);
+    // pa,min = 3.167623 · 500 / 492.5 − 1 = 2.215861; pa,max = 1 / (1/3.5 + 90 / 1583.81) − 1
+    // = 1.919374.
+    {"120 °C, Rücklauf 75 °C, 500 l", kHeiss, 90, 7.5, 0.980969, 0.986654, 2.167623, 2.5, false,
+     10.530217, 1026.696192, 2.215861, 1.919374, false, true},
+    // 20 m: p0 = 20 / 10.194 + 0.2 = 2.161938 above pe = 2.0.
+    {"20 m, Abblasedruck zu niedrig", kZwanzigMeter, 42.72, 6, 1.961938, 0, 2.161938, 2.0, true, 0,
+     0, std::nullopt, std::nullopt, false, false},
+    // H = 10.194 m: pst = 1, p0 = 1.2; psv 1.7: pe = 1.2 = p0, which is too low as well.
+    {"pe = p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.7), 42.72, 6, 1, 0,
+     1.2, 1.2, true, 0, 0, std::nullopt, std::nullopt, false, false},
+    // psv 1.71: pe = 1.21, Df = 2.21 / 0.01 = 221, VN,min = 48.72 · 221 = 10767.12;
+    // pa,min = 2.2 · 140 / 134 − 1 = 1.298507; pa,max = 1 / (1/2.21 + 42.72 / 308) − 1 = 0.691504.
+    {"pe knapp über p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.71), 42.72,
+     6, 1, 0, 1.2, 1.21, false, 221, 10767.12, 1.298507, 0.691504, false, false},
+    // Vk = VV = 6: no lower end; pa,max = 1 / (1/3 + 42.72 / 13.085814) − 1 = −0.722063.
+    {"Vk = VV", Eingaben(6), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866, 178.454827,
+     std::nullopt, -0.722063, false, false},
+    // 100 °C needs no vapour pressure yet (ps would be 1.0142 bar): n 0.0428, Ve = 51.36,
+    // VN,min = 57.36 · 3.662866 = 210.101988; pa,max = 1 / (1/3 + 51.36 / 305.3357) − 1 = 0.993852.
+    {"100 °C", Mit(Mit(Eingaben(140), &E::temperatur, 100), &E::ausdehnung, kAusdehnung[7]), 51.36,
+     6, 0.980969, 0, 1.180969, 2.0, false, 3.662866, 210.101988, 1.278625, 0.993852, false, false},
+    // 110 °C: n 0.0512, Ve = 61.44; pD = 1.433760 − 1; p0 = 1.614729; Df = 3 / 0.385271
+    // = 7.786724; VN,min = 67.44 · 7.786724 = 525.1367; pa,min = 2.614729 · 140 / 134 − 1
+    // = 1.731806; pa,max = 1 / (1/3 + 61.44 / 366.0621) − 1 = 0.995316.
+    {"110 °C", Mit(Mit(Eingaben(140), &E::temperatur, 110), &E::ausdehnung, kAusdehnung[8]), 61.44,
+     6, 0.980969, 0.433760, 1.614729, 2.0, false, 7.786724, 525.136674, 1.731806, 0.995316, false,
+     false},
+    {"Rücklauf 70 °C", Mit(Eingaben(200), &E::ruecklauf, 70), 42.72, 6, 0.980969, 0, 1.180969, 2.0,
+     false, 3.662866, 178.454827, 1.248422, 1.318725, true, false},
+    {"Rücklauf 71 °C", Mit(Eingaben(200), &E::ruecklauf, 71), 42.72, 6, 0.980969, 0, 1.180969, 2.0,
+     false, 3.662866, 178.454827, 1.248422, 1.318725, true, true},
+    // psv 5: pe = 4.5, Df = 5.5 / 3.319031 = 1.657110, VN,min = 80.7344; pa,max = 1 / (1/5.5
+    // + 42.72 / 305.3357) − 1 = 2.108199.
+    {"psv 5 bar", Mit(Eingaben(140), &E::abblasedruck, 5), 42.72, 6, 0.980969, 0, 1.180969, 4.5,
+     false, 1.657110, 80.734412, 1.278625, 2.108199, true, false},
+    // psv 5.5: pe = 0.9 · 5.5 = 4.95, Df = 5.95 / 3.769031 = 1.578655, VN,min = 76.91208;
+    // pa,max = 1 / (1/5.95 + 42.72 / 305.3357) − 1 = 2.246977.
+    {"psv 5,5 bar", kUeber5Bar, 42.72, 6, 0.980969, 0, 1.180969, 4.95, false, 1.578655, 76.912080,
+     1.278625, 2.246977, true, false},
+};
+
+class Gegenpruefen : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Gegenpruefen, RechnetWieVonHand) {
+  const Fall& f = GetParam();
+  const Gegenpruefung g = Gegenpruefe(f.ein);
+  // The table's n is a single-precision value, 0.0356 only to about 1e-8.
+  EXPECT_NEAR(g.ausdehnvolumen, f.ve, 1e-5);
+  EXPECT_DOUBLE_EQ(g.wasservorlage, f.vv);
+  EXPECT_NEAR(g.statisch, f.pst, 1e-6);
+  EXPECT_NEAR(g.verdampfung, f.pd, 1e-6);
+  EXPECT_NEAR(g.vordruck, f.p0, 1e-6);
+  EXPECT_NEAR(g.enddruck, f.pe, 1e-12);
+  EXPECT_EQ(g.abblasedruckZuNiedrig, f.zuNiedrig);
+  EXPECT_EQ(g.bestanden, f.bestanden);
+  EXPECT_EQ(g.vorschaltgefaess, f.vorschalt);
+  if (f.zuNiedrig) {
+    EXPECT_FALSE(g.fuelldruckMin);
+    EXPECT_FALSE(g.fuelldruckMax);
+    return;
+  }
+  EXPECT_NEAR(g.druckfaktor, f.df, 1e-6 * f.df);
+  EXPECT_NEAR(g.mindestvolumen, f.vnMin, 1e-5 * f.vnMin);
+  ASSERT_EQ(g.fuelldruckMin.has_value(), f.paMin.has_value());
+  if (f.paMin) {
+    EXPECT_NEAR(*g.fuelldruckMin, *f.paMin, 1e-6);
+  }
+  ASSERT_EQ(g.fuelldruckMax.has_value(), f.paMax.has_value());
+  if (f.paMax) {
+    EXPECT_NEAR(*g.fuelldruckMax, *f.paMax, 1e-6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Gegenpruefen, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                           return "Fall" + std::to_string(info.index);
+                         });
+
+// A vessel exactly as large as VN,min passes, and there the fill window closes to one pressure:
+// pa,min = pa,max, the same condition written the other way. The next smaller size fails.
+TEST(Gegenpruefung, GrenzeVkGleichMindestvolumen) {
+  for (const Gegenpruefungseingaben& basis : {Eingaben(0), kHeiss}) {
+    const double vnMin = Gegenpruefe(basis).mindestvolumen;
+    Gegenpruefungseingaben e = basis;
+    e.katalogGefaess = vnMin;
+    const Gegenpruefung genau = Gegenpruefe(e);
+    EXPECT_TRUE(genau.bestanden);
+    ASSERT_TRUE(genau.fuelldruckMin && genau.fuelldruckMax);
+    EXPECT_NEAR(*genau.fuelldruckMin, *genau.fuelldruckMax, 1e-12);
+
+    e.katalogGefaess = std::nextafter(vnMin, 0.0);
+    EXPECT_FALSE(Gegenpruefe(e).bestanden);
+  }
+}
+
+// ---------------------------------------------------------------- from the record
+
+// The example plant typed into the input form, calculated and "Weiter" pressed with the
+// catalogue size: the record as the result page gets it.
+Anlagendaten Gerechnet(const char* leistung, const char* hoehe, const char* abblase,
+                       const char* temperatur, const char* vorlauf, const char* ruecklauf,
+                       const char* katalog) {
+  Eingabetexte t;
+  t[Eingabefeld::Leistung] = leistung;
+  t[Eingabefeld::Hoehe] = hoehe;
+  t[Eingabefeld::Abblasedruck] = abblase;
+  t[Eingabefeld::HoechstTemperatur] = temperatur;
+  t[Eingabefeld::Vorlauf] = vorlauf;
+  t[Eingabefeld::Ruecklauf] = ruecklauf;
+  t[Eingabefeld::Radiator] = "100";
+  Anlagendaten d;
+  EXPECT_TRUE(PruefeEingaben(d, t, ',').bestanden);
+  EXPECT_TRUE(RechneGefaess(d, t, ',').fertig());
+  EXPECT_EQ(BerechneErgebnisweg(d, katalog, ',').stopp, Ergebnisweg::Stopp::Keiner);
+  return d;
+}
+
+// 100 kW of radiators hold 1200 l. DIN 4751 for it: minimum 125.7 l, pre-pressure 1.0 bar,
+// operating pressure with 140 l (1 + 1) · 140 / 97.3 − 1 = 1.88 bar, 0.62 bar below the set
+// pressure: passes, where DIN EN 12828 wants 178.5 l.
+TEST(Gegenpruefung, AusDemDatensatzDesBeispiels) {
+  const Anlagendaten d = Gerechnet("100", "10", "2,5", "90", "70", "50", "140");
+  const Anlagendaten vorher = d;
+  const Nachweis n = ErstelleNachweis(d);
+  EXPECT_EQ(d, vorher);
+
+  const Gegenpruefungseingaben& e = n.en12828.ein;
+  EXPECT_EQ(e.wasserinhalt, 1200);
+  EXPECT_EQ(e.ausdehnung, double{kAusdehnung[6]});
+  EXPECT_EQ(e.temperatur, 90);
+  EXPECT_EQ(e.hoehe, 10);
+  EXPECT_EQ(e.abblasedruck, 2.5);
+  EXPECT_EQ(e.ruecklauf, 50);
+  EXPECT_EQ(e.katalogGefaess, 140);
+  EXPECT_NEAR(n.en12828.mindestvolumen, 178.4548, 1e-3);
+  EXPECT_FALSE(n.en12828.bestanden);
+
+  ASSERT_TRUE(n.din4751.mindestgefaess);
+  EXPECT_EQ(*n.din4751.mindestgefaess, 125.7f);
+  EXPECT_EQ(n.din4751.vordruck, 1.0f);
+  EXPECT_EQ(n.din4751.betriebsdruck, 1.88f);
+  EXPECT_FALSE(n.din4751.gefaessZuKlein);
+}
+
+// 125 kW of radiators hold 1500 l; 120 °C, 3 bar, 90/75. DIN 4751: Ve = 90, Df = 3.5 / (3.5 −
+// 1.980969) = 2.304101, minimum 90 · 2.304101 = 207.4 l; with 500 l the operating pressure is
+// 2 · 500 / 410 = 2.44 − 1 = 1.44 bar and passes. DIN EN 12828 wants 1026.7 l and an
+// intermediate vessel.
+TEST(Gegenpruefung, AusDemDatensatzBei120Grad) {
+  const Anlagendaten d = Gerechnet("125", "10", "3", "120", "90", "75", "500");
+  const Nachweis n = ErstelleNachweis(d);
+  EXPECT_EQ(n.en12828.ein.wasserinhalt, 1500);
+  EXPECT_EQ(n.en12828.ein.ruecklauf, 75);
+  EXPECT_NEAR(n.en12828.mindestvolumen, 1026.696, 1e-3);
+  EXPECT_FALSE(n.en12828.bestanden);
+  EXPECT_TRUE(n.en12828.vorschaltgefaess);
+  ASSERT_TRUE(n.din4751.mindestgefaess);
+  EXPECT_EQ(*n.din4751.mindestgefaess, 207.4f);
+  EXPECT_EQ(n.din4751.betriebsdruck, 1.44f);
+  EXPECT_FALSE(n.din4751.gefaessZuKlein);
+}
+
+TEST(Gegenpruefung, NurFuerGeschlosseneAnlagen) {
+  Anlagendaten d;
+  EXPECT_TRUE(GegenpruefungMoeglich(d));
+  d.OffeneAnlage = "J";
+  EXPECT_FALSE(GegenpruefungMoeglich(d));
+}
+
+// ---------------------------------------------------------------- texts
+
+Nachweis Beispielnachweis(double vk) {
+  Anlagendaten d = Gerechnet("100", "10", "2,5", "90", "70", "50", "140");
+  d.KatalogGefaess = static_cast<float>(vk);
+  return ErstelleNachweis(d);
+}
+
+// Every row of the example with 140 l: inputs with where they come from, values with formula,
+// the numbers put in (rounded as shown) and the unit.
+TEST(Nachweistext, BeispielZeileFuerZeile) {
+  const Nachweistext t = SchreibeNachweis(Beispielnachweis(140), ',');
+  ASSERT_EQ(t.eingaben.size(), 6u);
+  const std::pair<const char*, const char*> eingaben[] = {{"VA", "1200 l"}, {"t", "90 °C"},
+                                                          {"H", "10 m"},    {"psv", "2,5 bar"},
+                                                          {"tr", "50 °C"},  {"Vk", "140 l"}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(t.eingaben[i].zeichen, eingaben[i].first);
+    EXPECT_EQ(t.eingaben[i].wert, eingaben[i].second);
+    EXPECT_FALSE(t.eingaben[i].herkunft.empty()) << i;
+  }
+  EXPECT_EQ(t.eingaben[0].herkunft, "aus der Berechnung");
+  EXPECT_EQ(t.eingaben[2].herkunft, "Eingabeformular");
+
+  const std::vector<std::array<std::string, 3>> werte = {
+      {"n", "Tabelle der Berechnung bei 90 °C", "0,0356"},
+      {"Ve = n · VA", "0,0356 · 1200", "42,7 l"},
+      {"VV = max(0,005 · VA; 3)", "max(0,005 · 1200; 3)", "6,0 l"},
+      {"pst = H / 10,194", "10 / 10,194", "0,98 bar"},
+      {"pD = 0 bis 100 °C", "", "0,00 bar"},
+      {"p0 = pst + pD + 0,2", "0,98 + 0,00 + 0,2", "1,18 bar"},
+      {"pe = psv − 0,5 (psv bis 5 bar)", "2,5 − 0,5", "2,00 bar"},
+      {"Df = (pe + 1) / (pe − p0)", "(2,00 + 1) / (2,00 − 1,18)", "3,663"},
+      {"VN,min = (Ve + VV) · Df", "(42,7 + 6,0) · 3,663", "178,5 l"},
+      {"pa,min = (p0 + 1) · Vk / (Vk − VV) − 1", "(1,18 + 1) · 140 / (140 − 6,0) − 1", "1,28 bar"},
+      {"pa,max = 1 / (1 / (pe + 1) + Ve / (Vk · (p0 + 1))) − 1",
+       "1 / (1 / (2,00 + 1) + 42,7 / (140 · (1,18 + 1))) − 1", "1,11 bar"},
+  };
+  ASSERT_EQ(t.werte.size(), werte.size());
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    EXPECT_EQ(t.werte[i].formel, werte[i][0]) << i;
+    EXPECT_EQ(t.werte[i].einsetzung, werte[i][1]) << i;
+    EXPECT_EQ(t.werte[i].ergebnis, werte[i][2]) << i;
+    EXPECT_FALSE(t.werte[i].bezeichnung.empty()) << i;
+  }
+  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l");
+  EXPECT_EQ(t.din4751,
+            "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck 1,88 bar – "
+            "Gefäß ausreichend");
+  EXPECT_EQ(t.vordruck, "1,18 bar");
+  EXPECT_EQ(t.fuelldruck, "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar");
+}
+
+struct TextFall {
+  const char* name;
+  Gegenpruefungseingaben ein;
+  char dezimal;
+  const char* urteil;
+  const char* fuelldruck;
+  const char* hinweis;  // nullptr: no hint line
+};
+
+const TextFall kTexte[] = {
+    {"besteht", Eingaben(200), ',',
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l", "1,25 bis 1,32 bar",
+     nullptr},
+    {"besteht, Punkt", Eingaben(200), '.',
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178.5 l", "1.25 bis 1.32 bar",
+     nullptr},
+    {"zu klein", Eingaben(140), ',', "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l",
+     "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar",
+     "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"},
+    {"120 °C", kHeiss, ',',
+     "DIN EN 12828: Gefäß zu klein: Vk = 500 l < VN,min = 1026,7 l; Vorschaltgefäß erforderlich "
+     "(Rücklauf 75 °C über 70 °C)",
+     "keiner: die untere Grenze 2,22 bar liegt über der oberen 1,92 bar",
+     "DIN EN 12828: Gefäß zu klein, mindestens 1026,7 l; Vorschaltgefäß erforderlich – Nachweis "
+     "mit Strg+N"},
+    {"nur Vorschaltgefäß", Mit(Eingaben(200), &E::ruecklauf, 71), ',',
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l; Vorschaltgefäß erforderlich "
+     "(Rücklauf 71 °C über 70 °C)",
+     "1,25 bis 1,32 bar",
+     "DIN EN 12828: Vorschaltgefäß erforderlich (Rücklauf über 70 °C) – Nachweis mit Strg+N"},
+    {"zu niedrig", kZwanzigMeter, ',',
+     "DIN EN 12828: Abblasedruck zu niedrig: pe = 2,00 bar ≤ p0 = 2,16 bar, kein Gefäß möglich",
+     "keiner: Abblasedruck zu niedrig",
+     "DIN EN 12828: Abblasedruck zu niedrig für diese Anlage – Nachweis mit Strg+N"},
+    {"Vk = VV", Eingaben(6), ',', "DIN EN 12828: Gefäß zu klein: Vk = 6 l < VN,min = 178,5 l",
+     "keiner: das Gefäß ist nicht größer als die Wasservorlage",
+     "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"},
+};
+
+class Texte : public ::testing::TestWithParam<TextFall> {};
+
+TEST_P(Texte, UrteilFuelldruckUndHinweis) {
+  const TextFall& f = GetParam();
+  Nachweis n{Gegenpruefe(f.ein), {}};
+  const Nachweistext t = SchreibeNachweis(n, f.dezimal);
+  EXPECT_EQ(t.urteil, f.urteil);
+  EXPECT_EQ(t.fuelldruck, f.fuelldruck);
+  const std::optional<std::string> hinweis = NachweisHinweis(n.en12828, f.dezimal);
+  if (f.hinweis) {
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(*hinweis, f.hinweis);
+  } else {
+    EXPECT_FALSE(hinweis) << *hinweis;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Texte, ::testing::ValuesIn(kTexte),
+                         [](const ::testing::TestParamInfo<TextFall>& info) {
+                           return "Text" + std::to_string(info.index);
+                         });
+
+// Above 100 °C the vapour pressure row shows the saturation pressure it starts from; the final
+// pressure's row names its rule; without a vessel at all the upper end has none either; a
+// too-low set pressure stops after pe.
+TEST(Nachweistext, ZeilenJeNachFall) {
+  const Nachweistext heiss = SchreibeNachweis({Gegenpruefe(kHeiss), {}}, ',');
+  EXPECT_EQ(heiss.werte[4].formel, "pD = ps(t) − 1 (ps nach IAPWS-IF97)");
+  EXPECT_EQ(heiss.werte[4].einsetzung, "1,99 − 1");
+  EXPECT_EQ(heiss.werte[4].ergebnis, "0,99 bar");
+  EXPECT_EQ(heiss.werte[8].ergebnis, "1026,7 l");
+
+  // At 5 bar both rules give 4.5 bar; the row names the one that applies.
+  const Nachweistext bei5 =
+      SchreibeNachweis({Gegenpruefe(Mit(Eingaben(140), &E::abblasedruck, 5)), {}}, ',');
+  EXPECT_EQ(bei5.werte[6].formel, "pe = psv − 0,5 (psv bis 5 bar)");
+  EXPECT_EQ(bei5.werte[6].einsetzung, "5 − 0,5");
+  const Nachweistext ueber5 = SchreibeNachweis({Gegenpruefe(kUeber5Bar), {}}, ',');
+  EXPECT_EQ(ueber5.werte[6].formel, "pe = 0,9 · psv (psv über 5 bar)");
+  EXPECT_EQ(ueber5.werte[6].ergebnis, "4,95 bar");
+
+  const Nachweistext ohne = SchreibeNachweis({Gegenpruefe(Eingaben(0)), {}}, ',');
+  EXPECT_EQ(ohne.werte[9].ergebnis, "–");
+  EXPECT_EQ(ohne.werte[10].ergebnis, "–");
+
+  const Nachweistext niedrig = SchreibeNachweis({Gegenpruefe(kZwanzigMeter), {}}, ',');
+  ASSERT_EQ(niedrig.werte.size(), 7u);
+  EXPECT_EQ(niedrig.werte.back().ergebnis, "2,00 bar");
+  EXPECT_EQ(niedrig.vordruck, "keiner: Abblasedruck zu niedrig");
+}
+
+// VN,min goes up to the next tenth, a whole tenth stays; other values round half up.
+TEST(Nachweistext, Rundung) {
+  EXPECT_EQ(MindestVolumen(178.454827, ','), "178,5 l");
+  EXPECT_EQ(MindestVolumen(76.91208, ','), "77,0 l");
+  EXPECT_EQ(MindestVolumen(178.4, ','), "178,4 l");
+  EXPECT_EQ(Volumen(42.72, ','), "42,7 l");
+  EXPECT_EQ(Volumen(42.75, ','), "42,8 l");
+  EXPECT_EQ(Druck(1.318725, '.'), "1.32 bar");
+  EXPECT_EQ(Druck(-0.722063, ','), "-0,72 bar");
+  EXPECT_EQ(Druck(-0.001, ','), "0,00 bar");
+}
+
+// Without a diaphragm vessel's pre-pressure DIN 4751 names the set pressure as too low.
+TEST(Nachweistext, Din4751OhneMindestgroesse) {
+  Nachweis n{Gegenpruefe(Eingaben(140)), {}};
+  EXPECT_EQ(SchreibeNachweis(n, ',').din4751,
+            "DIN 4751: Abblasedruck zu niedrig für die statische Höhe");
+  n.din4751 = {300.5f, 1.0f, 2.1f, true};
+  EXPECT_EQ(SchreibeNachweis(n, ',').din4751,
+            "DIN 4751: Mindestgröße 300,5 l, Vordruck 1,00 bar, Betriebsdruck 2,10 bar – Gefäß zu "
+            "klein oder Abblasedruck zu niedrig");
+}
+
+}  // namespace

@@ -33,6 +33,8 @@ void Leerzeilen(Malziel& ziel, int anzahl) {
 }  // namespace
 
 void Projektkopf(Malziel& ziel, const PersDat& p) {
+  // The project texts have no length of their own; on paper every character of them stays.
+  ziel.setzeUmbruch(true);
   // The first output, in the device's own font, opens the print document.
   ziel.setzeSchrift(QFont());
   ziel.zeilenende();
@@ -80,8 +82,6 @@ void Seitenkopf(Malziel& ziel, const PersDat& p) {
 }  // namespace
 
 void Druckbericht(Malziel& ziel, const Projekt& projekt) {
-  // The project texts have no length of their own; on paper every character of them stays.
-  ziel.setzeUmbruch(true);
   Seitenkopf(ziel, projekt.persDat);
   ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10));
   Berichtsoptionen optionen{true, 'd', {}};

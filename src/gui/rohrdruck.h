@@ -10,7 +10,8 @@ class QPagedPaintDevice;
 class QPaintDevice;
 
 // The top of every printed page, from the device's default font on: an empty line, the brand
-// line, the project texts and the "=" rule under them, then two empty lines.
+// line, the project texts and the "=" rule under them, then two empty lines. From here on a text
+// that would pass the right edge goes on at its column on the next line.
 void Projektkopf(Malziel& ziel, const PersDat& persDat);
 
 // Writes the whole printed report into the sink, from the device's default font on: the page

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "gui/malziel.h"
+#include "gui/nachweisdruck.h"
 #include "gui/oberflaeche.h"
 #include "gui/rohrdruck.h"
 #include "support/beispielanlage.h"
@@ -408,7 +409,14 @@ class TestRohrdruck : public QObject {
   // letter, long texts in the other fields, a place name of one long word. Every piece drawn ends
   // inside the paper, and in drawing order the pieces hold the whole header, character for
   // character but for the blanks where a line breaks.
+  // The report and the cross-check page share the header.
+  void kopfBleibtAufDemPapier_data() {
+    QTest::addColumn<bool>("nachweis");
+    QTest::newRow("Bericht") << false;
+    QTest::newRow("Gegenpruefung") << true;
+  }
   void kopfBleibtAufDemPapier() {
+    QFETCH(bool, nachweis);
     PersDat lang;
     lang[1] = "WWWWW";
     lang[2] = "WWWWWWWWW";
@@ -426,7 +434,11 @@ class TestRohrdruck : public QObject {
     QPrinter drucker(QPrinter::HighResolution);
     AufPdf(drucker, ordner.filePath(QStringLiteral("kopf.pdf")));
     Stuecke ziel(drucker, QFont(), ',');
-    Druckbericht(ziel, {lang, BeispielAnlage()});
+    if (nachweis) {
+      Nachweisseite(ziel, {lang, BeispielAnlage()});
+    } else {
+      Druckbericht(ziel, {lang, BeispielAnlage()});
+    }
     QVERIFY(ziel.beende());
 
     QString gezeichnet;

@@ -59,11 +59,13 @@ QStringList ZuletztGeoeffnet() { return Bereinigt(QSettings().value(kZuletzt)); 
 
 void MerkeProjektdatei(const QString& datei) {
   const QString pfad = Absolut(datei);
-  QStringList liste = ZuletztGeoeffnet();
+  // One settings object for list and folder: the file is written once, not twice.
+  QSettings einstellungen;
+  QStringList liste = Bereinigt(einstellungen.value(kZuletzt));
   liste.removeAll(pfad);
   liste.prepend(pfad);
-  SchreibeListe(liste.mid(0, kZuletztGeoeffnetHoechstens));
-  MerkeOrdner(pfad);
+  einstellungen.setValue(kZuletzt, liste.mid(0, kZuletztGeoeffnetHoechstens));
+  einstellungen.setValue(kOrdner, QFileInfo(pfad).absolutePath());
 }
 
 void VergissProjektdatei(const QString& datei) {

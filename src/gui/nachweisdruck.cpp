@@ -33,29 +33,34 @@ void Schreibe(Malziel& ziel, int spalte, const QString& text) {
   ziel.text(text.toStdString());
 }
 
-// A text too long for the rest of the line is broken at blanks; its further lines stand two
-// columns further in.
-QStringList Umbrochen(const QString& text, int breite) {
+// Pieces packed into lines of at most `breite` characters, a blank between two pieces of one
+// line; the lines after the first have two characters less, since they stand two columns further
+// in.
+QStringList Gepackt(const QStringList& teile, int breite) {
   QStringList zeilen;
   QString zeile;
-  for (const QString& wort : text.split(QLatin1Char(' '))) {
+  for (const QString& teil : teile) {
     const int platz = zeilen.isEmpty() ? breite : breite - 2;
-    if (!zeile.isEmpty() && zeile.size() + 1 + wort.size() > platz) {
+    if (!zeile.isEmpty() && zeile.size() + 1 + teil.size() > platz) {
       zeilen.append(zeile);
       zeile.clear();
     }
-    zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + wort;
+    zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + teil;
   }
   if (!zeile.isEmpty()) zeilen.append(zeile);
   return zeilen;
 }
 
-void Absatz(Malziel& ziel, int spalte, const QString& text, int breite) {
-  const QStringList zeilen = Umbrochen(text, breite);
+void Zeilen(Malziel& ziel, int spalte, const QStringList& zeilen) {
   for (qsizetype i = 0; i < zeilen.size(); ++i) {
     Schreibe(ziel, i == 0 ? spalte : spalte + 2, zeilen[i]);
     ziel.zeilenende();
   }
+}
+
+// A text too long for the rest of the line is broken at blanks.
+void Absatz(Malziel& ziel, int spalte, const QString& text, int breite) {
+  Zeilen(ziel, spalte, Gepackt(text.split(QLatin1Char(' ')), breite));
 }
 
 // A value in one line where it fits: formula, the numbers put in and the result, each after an
@@ -64,20 +69,7 @@ void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
   QStringList teile{Text(zeile.formel)};
   if (!zeile.einsetzung.empty()) teile.append(QStringLiteral("= ") + Text(zeile.einsetzung));
   teile.append(QStringLiteral("= ") + Text(zeile.ergebnis));
-  QString aktuell;
-  bool erste = true;
-  for (const QString& teil : teile) {
-    const int platz = erste ? breite : breite - 2;
-    if (!aktuell.isEmpty() && aktuell.size() + 1 + teil.size() > platz) {
-      Schreibe(ziel, erste ? kFormel : kFormel + 2, aktuell);
-      ziel.zeilenende();
-      aktuell.clear();
-      erste = false;
-    }
-    aktuell += (aktuell.isEmpty() ? QString() : QStringLiteral(" ")) + teil;
-  }
-  Schreibe(ziel, erste ? kFormel : kFormel + 2, aktuell);
-  ziel.zeilenende();
+  Zeilen(ziel, kFormel, Gepackt(teile, breite));
 }
 
 }  // namespace

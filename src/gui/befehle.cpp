@@ -110,7 +110,8 @@ Ausgang Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
 }
 
 Ausgang Pdf(const QString& datei, const Druckstueck& stueck) {
-  const QString fehler = SchreibePdf(datei, stueck.dokument, stueck.zeichne);
+  // A PDF file is titled after its name, whatever it holds.
+  const QString fehler = SchreibePdf(datei, QFileInfo(datei).completeBaseName(), stueck.zeichne);
   if (fehler.isEmpty()) return Erledigt();
   return Gescheitert(kNichtGeschrieben, fehler);
 }

@@ -15,8 +15,8 @@ class QWidget;
 
 // What the print commands put on paper or into a PDF file: one document drawn on any paged
 // device (false when the device refused it or could not finish it), its name in the printer's
-// queue and the PDF's title, the title of the PDF export's file dialog and the file name it
-// suggests, and what a failed print did not do.
+// queue, the title of the PDF export's file dialog and the file name it suggests, and what a
+// failed print did not do.
 struct Druckstueck {
   QString dokument;
   QString pdfTitel;

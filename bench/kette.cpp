@@ -9,7 +9,7 @@
 
 #include "kern/bericht/nachweistext.h"
 #include "kern/bericht/speicheransicht4751.h"
-#include "kern/projekt/auslagern4751.h"
+#include "kern/datei/auslagern4751.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "kern/rechnung/gegenpruefung.h"

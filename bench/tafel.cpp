@@ -30,9 +30,9 @@
 #include <memory>
 #include <vector>
 
-#include "gui/form2.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/frmvarneko.h"
+#include "gui/schirme/form2.h"
+#include "gui/schirme/frmanzeigetafel.h"
+#include "gui/schirme/frmvarneko.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 

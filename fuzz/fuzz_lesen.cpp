@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "kern/bericht/speicheransicht4751.h"
-#include "kern/projekt/auslagern4751.h"
-#include "kern/projekt/windows1252.h"
+#include "kern/datei/auslagern4751.h"
+#include "kern/datei/windows1252.h"
 #include "support/unzahl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

@@ -8,13 +8,13 @@
 #include <QScopeGuard>
 #include <utility>
 
-#include "gui/dateinamen.h"
-#include "gui/dialoge.h"
-#include "gui/einstellungen.h"
-#include "gui/pdfbericht.h"
-#include "gui/projektdatei.h"
-#include "gui/rohrdruck.h"
-#include "kern/projekt/auslagern4751.h"
+#include "gui/basis/dateinamen.h"
+#include "gui/basis/dialoge.h"
+#include "gui/basis/einstellungen.h"
+#include "gui/basis/projektdatei.h"
+#include "gui/druck/pdfschreiber.h"
+#include "gui/druck/rohrdruck.h"
+#include "kern/datei/auslagern4751.h"
 
 namespace {
 
@@ -158,15 +158,6 @@ Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
 }
 
 }  // namespace
-
-Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal) {
-  return {QStringLiteral("Varneko-Bericht"), QStringLiteral("Varneko Bericht als PDF speichern"),
-          Dateivorschlag(projekt.persDat, QStringLiteral("pdf")),
-          QStringLiteral("Der Bericht wurde nicht gedruckt."),
-          [&projekt, dezimal](QPagedPaintDevice& papier) {
-            return Seite1Druck(papier, projekt, dezimal);
-          }};
-}
 
 QString Fehlschlag::zeile() const {
   if (grund.isEmpty()) return was;

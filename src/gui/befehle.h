@@ -7,26 +7,11 @@
 #include <QString>
 #include <optional>
 
-#include "gui/pdfbericht.h"
+#include "gui/druck/druckstueck.h"
 #include "kern/projekt.h"
 
 class Dialoge;
 class QWidget;
-
-// What the print commands put on paper or into a PDF file: one document drawn on any paged
-// device (false when the device refused it or could not finish it), its name in the printer's
-// queue, the title of the PDF export's file dialog and the file name it suggests, and what a
-// failed print did not do.
-struct Druckstueck {
-  QString dokument;
-  QString pdfTitel;
-  QString vorschlag;
-  QString nichtGedruckt;
-  Pdfinhalt zeichne;
-};
-
-// The printed report of the project as it stands when it is drawn.
-Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal);
 
 // Why a command did not complete: what did not happen, and the reason (which may name the file
 // and span lines).

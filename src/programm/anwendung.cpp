@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <utility>
 
-#include "gui/form1.h"
-#include "gui/form2.h"
-#include "gui/frmanzeigelesen.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/frmanzeigetext.h"
-#include "gui/frmvarneko.h"
-#include "gui/oberflaeche.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/schirme/form1.h"
+#include "gui/schirme/form2.h"
+#include "gui/schirme/frmanzeigelesen.h"
+#include "gui/schirme/frmanzeigetafel.h"
+#include "gui/schirme/frmanzeigetext.h"
+#include "gui/schirme/frmvarneko.h"
 #include "programm/erstesbild.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include "gui/dialoge.h"
-#include "gui/form1.h"
-#include "gui/oberflaeche.h"
+#include "gui/basis/dialoge.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/schirme/form1.h"
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "programm/erstesbild.h"

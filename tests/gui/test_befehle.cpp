@@ -13,11 +13,11 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "gui/basis/einstellungen.h"
 #include "gui/befehle.h"
-#include "gui/einstellungen.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/pdfbericht.h"
-#include "gui/rohrdruck.h"
+#include "gui/druck/pdfschreiber.h"
+#include "gui/druck/rohrdruck.h"
+#include "gui/schirme/frmanzeigetafel.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
 #include "support/einstellungen.h"
@@ -104,7 +104,8 @@ class TestBefehle : public QObject {
   // A finished PDF of one page, and nothing else left in the folder.
   void pdfOhneBildschirm() {
     const QString datei = pfad(QStringLiteral("bericht.pdf"));
-    QCOMPARE(SchreibePdf(datei, projekt_, ','), QString());
+    QCOMPARE(SchreibePdf(datei, QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne),
+             QString());
     QVERIFY(QFileInfo(datei).size() > 0);
     QVERIFY(DateiInhalt(datei).startsWith("%PDF"));
     QVERIFY(IstPdf(datei));
@@ -140,7 +141,8 @@ class TestBefehle : public QObject {
   void pdfErsetztVorhandeneDatei() {
     const QString datei = pfad(QStringLiteral("bericht.pdf"));
     SchreibeDatei(datei, "alter Inhalt");
-    QCOMPARE(SchreibePdf(datei, projekt_, ','), QString());
+    QCOMPARE(SchreibePdf(datei, QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne),
+             QString());
     QVERIFY(IstPdf(datei));
     QCOMPARE(dateien(), QStringList{"bericht.pdf"});
   }
@@ -161,7 +163,8 @@ class TestBefehle : public QObject {
     QFETCH(QString, imGrund);
     QVERIFY(QDir(ordner_->path()).mkdir(QStringLiteral("ordner.pdf")));
     SchreibeDatei(pfad(QStringLiteral("alt.pdf")), "alter Inhalt");
-    const QString grund = SchreibePdf(pfad(name), projekt_, ',');
+    const QString grund =
+        SchreibePdf(pfad(name), QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne);
     QVERIFY(!grund.isEmpty());
     QVERIFY2(grund.contains(imGrund), qPrintable(grund));
     QCOMPARE(dateien(), QStringList{"alt.pdf"});

@@ -15,9 +15,9 @@
 #include <QValidator>
 #include <QtTest>
 
+#include "gui/basis/einstellungen.h"
 #include "gui/befehle.h"
-#include "gui/einstellungen.h"
-#include "gui/form2.h"
+#include "gui/schirme/form2.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
 #include "support/einstellungen.h"

@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "gui/frmanzeigetafel.h"
-#include "gui/oberflaeche.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/schirme/frmanzeigetafel.h"
 #include "support/dialogeattrappe.h"
 
 namespace {

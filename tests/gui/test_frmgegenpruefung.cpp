@@ -15,13 +15,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "gui/druckdiagramm.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/frmgegenpruefung.h"
-#include "gui/malziel.h"
-#include "gui/nachweisdruck.h"
-#include "gui/oberflaeche.h"
-#include "gui/rohrdruck.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/druck/druckdiagramm.h"
+#include "gui/druck/malziel.h"
+#include "gui/druck/nachweisdruck.h"
+#include "gui/druck/rohrdruck.h"
+#include "gui/schirme/frmanzeigetafel.h"
+#include "gui/schirme/frmgegenpruefung.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "support/beispielanlage.h"

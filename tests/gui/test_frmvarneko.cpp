@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "gui/frmvarneko.h"
+#include "gui/schirme/frmvarneko.h"
 #include "support/dialogeattrappe.h"
 #include "support/eingabeformular.h"
 

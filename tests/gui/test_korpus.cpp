@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/projektdatei.h"
+#include "gui/basis/projektdatei.h"
 #include "kern/bericht/speicheransicht4751.h"
-#include "kern/projekt/auslagern4751.h"
+#include "kern/datei/auslagern4751.h"
 #include "support/beispielanlage.h"
 #include "support/unzahl.h"
 

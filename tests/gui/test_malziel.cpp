@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "gui/malziel.h"
+#include "gui/druck/malziel.h"
 #include "support/pdfdatei.h"
 
 namespace {

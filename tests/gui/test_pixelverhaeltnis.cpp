@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <vector>
 
-#include "gui/form1.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/titelbild.h"
+#include "gui/schirme/form1.h"
+#include "gui/schirme/frmanzeigetafel.h"
+#include "gui/schirme/titelbild.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
 

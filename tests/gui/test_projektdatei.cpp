@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/pdfbericht.h"
-#include "gui/projektdatei.h"
-#include "kern/projekt/auslagern4751.h"
+#include "gui/basis/projektdatei.h"
+#include "gui/druck/pdfschreiber.h"
+#include "gui/druck/rohrdruck.h"
+#include "kern/datei/auslagern4751.h"
 #include "support/beispielanlage.h"
 #include "support/pdfdatei.h"
 
@@ -194,10 +195,11 @@ class TestProjektdatei : public QObject {
     const Zeilenergebnis zeilen = SchreibeProjektdatei(BeispielProjekt(), ',');
     QCOMPARE(ProjektdateiSchreiben(projekt, zeilen.zeilen),
              QStringLiteral("Auf dem Datenträger ist nicht genug Platz."));
-    QCOMPARE(SchreibePdf(pdf, BeispielProjekt(), ','),
-             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist "
-                            "nicht genug Platz.")
-                 .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(
+        SchreibePdf(pdf, QStringLiteral("bericht"), Berichtsdruck(BeispielProjekt(), ',').zeichne),
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist "
+                       "nicht genug Platz.")
+            .arg(QDir::toNativeSeparators(pdf)));
     QCOMPARE(Inhalt(projekt), QByteArray("alter Inhalt"));
     QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
     QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Bericht.pdf", "Projekt.TXT", "voll"}));

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "gui/malziel.h"
-#include "gui/nachweisdruck.h"
-#include "gui/oberflaeche.h"
-#include "gui/rohrdruck.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/druck/malziel.h"
+#include "gui/druck/nachweisdruck.h"
+#include "gui/druck/rohrdruck.h"
 #include "support/beispielanlage.h"
 #include "support/pdfdatei.h"
 

@@ -7,9 +7,9 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "gui/form1.h"
-#include "gui/frmanzeigelesen.h"
-#include "gui/titelbild.h"
+#include "gui/schirme/form1.h"
+#include "gui/schirme/frmanzeigelesen.h"
+#include "gui/schirme/titelbild.h"
 
 namespace {
 

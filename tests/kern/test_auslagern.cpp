@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kern/bericht/speicheransicht4751.h"
-#include "kern/projekt/auslagern4751.h"
+#include "kern/datei/auslagern4751.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "support/beispielanlage.h"

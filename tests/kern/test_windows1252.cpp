@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kern/projekt/windows1252.h"
+#include "kern/datei/windows1252.h"
 
 #if __has_include(<iconv.h>) && !defined(_WIN32)
 #include <iconv.h>

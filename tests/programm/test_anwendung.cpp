@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "gui/form1.h"
-#include "gui/form2.h"
-#include "gui/frmanzeigelesen.h"
-#include "gui/frmanzeigetafel.h"
-#include "gui/frmanzeigetext.h"
-#include "gui/frmvarneko.h"
+#include "gui/schirme/form1.h"
+#include "gui/schirme/form2.h"
+#include "gui/schirme/frmanzeigelesen.h"
+#include "gui/schirme/frmanzeigetafel.h"
+#include "gui/schirme/frmanzeigetext.h"
+#include "gui/schirme/frmvarneko.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"

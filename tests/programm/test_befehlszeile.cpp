@@ -8,8 +8,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include "gui/form2.h"
-#include "gui/frmanzeigetext.h"
+#include "gui/schirme/form2.h"
+#include "gui/schirme/frmanzeigetext.h"
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "support/dialogeattrappe.h"

@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "gui/dialoge.h"
+#include "gui/basis/dialoge.h"
 #include "programm/sprache.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "gui/frmanzeigetafel.h"
+#include "gui/schirme/frmanzeigetafel.h"
 #include "programm/anwendung.h"
 #include "support/eingabeformular.h"
 

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "gui/form1.h"
-#include "gui/form2.h"
-#include "gui/frmanzeigelesen.h"
+#include "gui/schirme/form1.h"
+#include "gui/schirme/form2.h"
+#include "gui/schirme/frmanzeigelesen.h"
 #include "programm/anwendung.h"
 #include "programm/erstesbild.h"
 #include "support/dialogeattrappe.h"

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "gui/dialoge.h"
+#include "gui/basis/dialoge.h"
 
 struct Meldung {
   QString text;

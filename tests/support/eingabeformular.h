@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "gui/frmvarneko.h"
-#include "gui/oberflaeche.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/schirme/frmvarneko.h"
 #include "support/dialogeattrappe.h"
 
 // Numbers in the tables are written with a comma and typed with the locale's separator.

@@ -1,4 +1,4 @@
-#include "gui/frmanzeigetafel.h"
+#include "gui/schirme/frmanzeigetafel.h"
 
 #include <QAction>
 #include <QDialog>
@@ -16,11 +16,11 @@
 #include <optional>
 #include <string>
 
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
-#include "gui/frmgegenpruefung.h"
-#include "gui/malziel.h"
-#include "gui/oberflaeche.h"
-#include "gui/tastatur.h"
+#include "gui/druck/malziel.h"
+#include "gui/schirme/frmgegenpruefung.h"
 #include "kern/bericht/berichtsrumpf.h"
 #include "kern/bericht/nachweistext.h"
 #include "kern/rechnung/gegenpruefung.h"

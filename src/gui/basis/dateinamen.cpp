@@ -1,4 +1,4 @@
-#include "gui/dateinamen.h"
+#include "gui/basis/dateinamen.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "gui/rohrdruck.h"
+#include "gui/druck/rohrdruck.h"
 
 #include <QFont>
 #include <QMarginsF>
@@ -7,8 +7,9 @@
 #include <QPagedPaintDevice>
 #include <string>
 
-#include "gui/malziel.h"
-#include "gui/oberflaeche.h"
+#include "gui/basis/dateinamen.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/druck/malziel.h"
 #include "kern/bericht/berichtsrumpf.h"
 #include "kern/bericht/stueckliste.h"
 
@@ -100,4 +101,13 @@ bool Seite1Druck(QPaintDevice& geraet, const Projekt& projekt, char dezimal) {
 void SeiteEinrichten(QPagedPaintDevice& papier) {
   papier.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kRaender,
                                    QPageLayout::Millimeter));
+}
+
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal) {
+  return {QStringLiteral("Varneko-Bericht"), QStringLiteral("Varneko Bericht als PDF speichern"),
+          Dateivorschlag(projekt.persDat, QStringLiteral("pdf")),
+          QStringLiteral("Der Bericht wurde nicht gedruckt."),
+          [&projekt, dezimal](QPagedPaintDevice& papier) {
+            return Seite1Druck(papier, projekt, dezimal);
+          }};
 }

@@ -1,4 +1,4 @@
-#include "gui/projektdatei.h"
+#include "gui/basis/projektdatei.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +13,8 @@
 #include <unistd.h>
 #endif
 
-#include "kern/projekt/auslagern4751.h"
-#include "kern/projekt/windows1252.h"
+#include "kern/datei/auslagern4751.h"
+#include "kern/datei/windows1252.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // pressures, then the pressure diagram; on any paint device, through the painter sink.
 #pragma once
 
-#include "gui/befehle.h"
+#include "gui/druck/druckstueck.h"
 #include "kern/projekt.h"
 
 class Malziel;

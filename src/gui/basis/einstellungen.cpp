@@ -1,4 +1,4 @@
-#include "gui/einstellungen.h"
+#include "gui/basis/einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>

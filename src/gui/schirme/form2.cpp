@@ -1,4 +1,4 @@
-#include "gui/form2.h"
+#include "gui/schirme/form2.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,12 +12,12 @@
 #include <QShowEvent>
 #include <QValidator>
 
+#include "gui/basis/dialoge.h"
+#include "gui/basis/einstellungen.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/projektdatei.h"
+#include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
-#include "gui/dialoge.h"
-#include "gui/einstellungen.h"
-#include "gui/oberflaeche.h"
-#include "gui/projektdatei.h"
-#include "gui/tastatur.h"
 
 namespace {
 

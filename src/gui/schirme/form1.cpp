@@ -1,4 +1,4 @@
-#include "gui/form1.h"
+#include "gui/schirme/form1.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QtMath>
 
-#include "gui/oberflaeche.h"
-#include "gui/tastatur.h"
-#include "gui/titelbild.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/tastatur.h"
+#include "gui/schirme/titelbild.h"
 
 namespace {
 

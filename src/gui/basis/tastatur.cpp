@@ -1,4 +1,4 @@
-#include "gui/tastatur.h"
+#include "gui/basis/tastatur.h"
 
 #include <QAction>
 #include <QEvent>

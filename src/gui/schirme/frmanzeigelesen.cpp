@@ -1,4 +1,4 @@
-#include "gui/frmanzeigelesen.h"
+#include "gui/schirme/frmanzeigelesen.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "gui/oberflaeche.h"
-#include "gui/tastatur.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/tastatur.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/dialoge.h"
+#include "gui/basis/dialoge.h"
 
 #include <QtPrintSupport/qtprintsupportglobal.h>
 
@@ -12,7 +12,7 @@
 #include <QPrinterInfo>
 #endif
 
-#include "gui/dateinamen.h"
+#include "gui/basis/dateinamen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/malziel.h"
+#include "gui/druck/malziel.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,4 +1,4 @@
-#include "gui/oberflaeche.h"
+#include "gui/basis/oberflaeche.h"
 
 #include <QAction>
 #include <QEvent>

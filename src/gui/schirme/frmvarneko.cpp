@@ -1,4 +1,4 @@
-#include "gui/frmvarneko.h"
+#include "gui/schirme/frmvarneko.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "gui/dialoge.h"
-#include "gui/oberflaeche.h"
-#include "gui/tastatur.h"
+#include "gui/basis/dialoge.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/tastatur.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/rechnung/ergebnisweg.h"
 

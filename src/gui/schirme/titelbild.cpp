@@ -1,4 +1,4 @@
-#include "gui/titelbild.h"
+#include "gui/schirme/titelbild.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,6 +3,7 @@
 // test image get the same drawing.
 #pragma once
 
+#include "gui/druck/druckstueck.h"
 #include "kern/projekt.h"
 
 class Malziel;
@@ -31,3 +32,7 @@ bool Seite1Druck(QPaintDevice& geraet, const Projekt& projekt, char dezimal);
 // writer. Printing sets this before the print dialog, so the engineer may still choose other
 // paper.
 void SeiteEinrichten(QPagedPaintDevice& papier);
+
+// The printed report of the project as it stands when it is drawn, for "Drucken" and
+// "Als PDF speichern…".
+Druckstueck Berichtsdruck(const Projekt& projekt, char dezimal);

@@ -1,13 +1,13 @@
-#include "gui/frmanzeigetext.h"
+#include "gui/schirme/frmanzeigetext.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "gui/basis/oberflaeche.h"
+#include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
-#include "gui/oberflaeche.h"
-#include "gui/tastatur.h"
 
 frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char dezimal,
                                QWidget* eltern)

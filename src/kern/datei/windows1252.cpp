@@ -1,4 +1,4 @@
-#include "kern/projekt/windows1252.h"
+#include "kern/datei/windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "gui/druckdiagramm.h"
+#include "gui/druck/druckdiagramm.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "kern/projekt/auslagern4751.h"
+#include "kern/datei/auslagern4751.h"
 
 #include <algorithm>
 #include <array>

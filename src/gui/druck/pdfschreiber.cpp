@@ -1,4 +1,4 @@
-#include "gui/pdfbericht.h"
+#include "gui/druck/pdfschreiber.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
-#include "gui/projektdatei.h"
-#include "gui/rohrdruck.h"
+#include "gui/basis/projektdatei.h"
+#include "gui/druck/rohrdruck.h"
 
 namespace {
 
@@ -61,10 +61,4 @@ QString SchreibePdf(const QString& datei, const QString& titel, const Pdfinhalt&
         .arg(Anzeige(datei), grund);
   }
   return {};
-}
-
-QString SchreibePdf(const QString& datei, const Projekt& projekt, char dezimal) {
-  return SchreibePdf(datei, QFileInfo(datei).completeBaseName(), [&](QPagedPaintDevice& papier) {
-    return Seite1Druck(papier, projekt, dezimal);
-  });
 }

@@ -1,4 +1,4 @@
-#include "gui/frmgegenpruefung.h"
+#include "gui/schirme/frmgegenpruefung.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/basis/oberflaeche.h"
 #include "gui/befehle.h"
-#include "gui/druckdiagramm.h"
-#include "gui/nachweisdruck.h"
-#include "gui/oberflaeche.h"
+#include "gui/druck/druckdiagramm.h"
+#include "gui/druck/nachweisdruck.h"
 #include "kern/bericht/nachweistext.h"
 
 namespace {

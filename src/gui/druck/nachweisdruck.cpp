@@ -1,4 +1,4 @@
-#include "gui/nachweisdruck.h"
+#include "gui/druck/nachweisdruck.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "gui/dateinamen.h"
-#include "gui/druckdiagramm.h"
-#include "gui/malziel.h"
-#include "gui/oberflaeche.h"
-#include "gui/rohrdruck.h"
+#include "gui/basis/dateinamen.h"
+#include "gui/basis/oberflaeche.h"
+#include "gui/druck/druckdiagramm.h"
+#include "gui/druck/malziel.h"
+#include "gui/druck/rohrdruck.h"
 #include "kern/bericht/nachweistext.h"
 
 namespace {

@@ -6,24 +6,24 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <string>
 #include <utility>
 
 #include "gui/basis/dateinamen.h"
+#include "gui/basis/dateisystem.h"
 #include "gui/basis/dialoge.h"
 #include "gui/basis/einstellungen.h"
-#include "gui/basis/projektdatei.h"
+#include "gui/basis/kerntext.h"
 #include "gui/druck/pdfschreiber.h"
 #include "gui/druck/rohrdruck.h"
-#include "kern/datei/auslagern4751.h"
+#include "kern/datei/projektdatei.h"
 
 namespace {
 
 const QString kTitel = QStringLiteral("Varneko");
-const QString kNichtGeladen = QStringLiteral("Die Datei kann nicht geladen werden.");
-const QString kZuGross = QStringLiteral("Die angegebene Datei ist zu gross.");
-const QString kNichtGespeichert = QStringLiteral("Die Datei wurde nicht gespeichert.");
-const QString kNichtGeschrieben = QStringLiteral("Die PDF-Datei wurde nicht geschrieben.");
-const QString kUnerwartet = QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten.");
+const std::string kNichtGespeichert = "Die Datei wurde nicht gespeichert.";
+const std::string kNichtGeschrieben = "Die PDF-Datei wurde nicht geschrieben.";
+const std::string kUnerwartet = "Es ist ein unerwarteter Fehler aufgetreten.";
 
 // Either extension names the same format, written in either case by the systems that made the
 // file; "Alle Dateien" reaches a project file saved under any other name.
@@ -33,8 +33,8 @@ const QString kFilterSpeichern = QStringLiteral("Texte (*.TXT);;Daten(*.Dat)");
 
 QString Anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
-QString NichtGespeichert(const QString& datei) {
-  return QStringLiteral("Die Datei wurde nicht gespeichert: %1").arg(Anzeige(datei));
+std::string NichtGespeichert(const QString& datei) {
+  return QStringLiteral("Die Datei wurde nicht gespeichert: %1").arg(Anzeige(datei)).toStdString();
 }
 
 // What a command came to: completed, cancelled by the engineer (nothing happened and there is
@@ -46,48 +46,68 @@ struct Ausgang {
 
 Ausgang Erledigt() { return {true, std::nullopt}; }
 Ausgang Abgebrochen() { return {}; }
-Ausgang Gescheitert(QString was, QString grund) {
+Ausgang Gescheitert(std::string was, std::string grund) {
   return {false, Fehlschlag{std::move(was), std::move(grund)}};
+}
+// A reason from below with what did not happen put in front, unless the step below already said
+// something more precise (a file too large to be a project file).
+Ausgang Gescheitert(const std::string& was, Fehlschlag fehlschlag) {
+  if (fehlschlag.was.empty()) fehlschlag.was = was;
+  return {false, std::move(fehlschlag)};
 }
 
 // The one guard of every command: whatever the command throws, it has failed with `was`, which
 // the command may make more precise while it runs (once it knows the file, say).
-template <class Befehl>
-Ausgang Abgesichert(const QString& was, Befehl&& befehl) {
+template <class Schritt>
+Ausgang Abgesichert(const std::string& was, Schritt&& schritt) {
   try {
-    return befehl();
+    return schritt();
   } catch (...) {
   }
-  // Copies of existing texts, so that even a lack of memory cannot throw here.
-  return {false, Fehlschlag{was, kUnerwartet}};
+  try {
+    return {false, Fehlschlag{was, kUnerwartet}};
+  } catch (...) {
+    // Not even the texts could be copied: the failure is still one, and said without them.
+    return {false, Fehlschlag{}};
+  }
 }
 
 // A screen's command says its failure in a message box; true when the command completed.
 bool AufDemSchirm(QWidget* eltern, Dialoge& dialoge, const Ausgang& ausgang) {
   if (ausgang.fehlschlag) {
     try {
-      dialoge.meldung(eltern, ausgang.fehlschlag->was, kTitel, QMessageBox::Warning,
-                      ausgang.fehlschlag->grund);
+      dialoge.meldung(eltern, KernText(ausgang.fehlschlag->was), kTitel, QMessageBox::Warning,
+                      KernText(ausgang.fehlschlag->grund));
     } catch (...) {
     }
   }
   return ausgang.erledigt;
 }
 
-Ausgang Laden(const QString& datei, Projekt& projekt, QString& text) {
-  const Dateifehler fehler = ProjektdateiLaden(datei, projekt, text);
-  if (fehler.ok()) return Erledigt();
-  return Gescheitert(
-      fehler.zuGross ? kZuGross : kNichtGeladen,
-      QStringLiteral("%1\n%2").arg(Anzeige(QFileInfo(datei).absoluteFilePath()), fehler.grund));
+Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text) {
+  const auto gescheitert = [&datei](Fehlschlag fehlschlag) {
+    fehlschlag.grund =
+        Anzeige(QFileInfo(datei).absoluteFilePath()).toStdString() + '\n' + fehlschlag.grund;
+    return Gescheitert(std::string(kNichtGeladen), std::move(fehlschlag));
+  };
+  Ergebnis<QByteArray> bytes = LiesDatei(datei);
+  if (!bytes) return gescheitert(bytes.fehlschlag());
+  Ergebnis<GeladenesProjekt> geladen = LeseProjekt(
+      std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), projekt.daten);
+  if (!geladen) return gescheitert(geladen.fehlschlag());
+  QString neuerText = KernText(geladen->text);
+  // Moves cannot fail, so the project and the text are replaced together or not at all.
+  projekt = std::move(geladen->projekt);
+  text = std::move(neuerText);
+  return Erledigt();
 }
 
 // The normal pointer comes back on every way out, a thrown one included. A project loaded on
 // the screen heads the list of the files opened last.
-Ausgang LadenMitSanduhr(const QString& datei, Projekt& projekt, QString& text) {
+Ausgang EinlesenMitSanduhr(const QString& datei, Projekt& projekt, QString& text) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QScopeGuard zeiger([] { QApplication::restoreOverrideCursor(); });
-  Ausgang ausgang = Laden(datei, projekt, text);
+  Ausgang ausgang = Einlesen(datei, projekt, text);
   if (ausgang.erledigt) MerkeProjektdatei(datei);
   return ausgang;
 }
@@ -99,21 +119,24 @@ QString ImLetztenOrdner(const QString& name) {
   return name.isEmpty() ? ordner + QLatin1Char('/') : QDir(ordner).filePath(name);
 }
 
-Ausgang Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
-  const Zeilenergebnis inhalt = SchreibeProjektdatei(projekt, dezimal);
-  const QString fehler = inhalt.fehler ? QString::fromStdString(*inhalt.fehler)
-                                       : ProjektdateiSchreiben(datei, inhalt.zeilen);
-  if (fehler.isEmpty()) return Erledigt();
+Ausgang Schreiben(const QString& datei, const Projekt& projekt, char dezimal) {
   // An existing file of that name is still the old one: nothing is replaced until everything is
   // written.
-  return Gescheitert(NichtGespeichert(datei), fehler);
+  Ergebnis<std::string> bytes = SchreibeProjekt(projekt, dezimal);
+  if (!bytes) return Gescheitert(NichtGespeichert(datei), bytes.fehlschlag());
+  if (std::optional<Fehlschlag> fehler = ErsetzeDatei(datei, *bytes)) {
+    return Gescheitert(NichtGespeichert(datei), std::move(*fehler));
+  }
+  return Erledigt();
 }
 
-Ausgang Pdf(const QString& datei, const Druckstueck& stueck) {
+Ausgang PdfSchreiben(const QString& datei, const Druckstueck& stueck) {
   // A PDF file is titled after its name, whatever it holds.
-  const QString fehler = SchreibePdf(datei, QFileInfo(datei).completeBaseName(), stueck.zeichne);
-  if (fehler.isEmpty()) return Erledigt();
-  return Gescheitert(kNichtGeschrieben, fehler);
+  if (std::optional<Fehlschlag> fehler =
+          SchreibePdf(datei, QFileInfo(datei).completeBaseName(), stueck.zeichne)) {
+    return Gescheitert(kNichtGeschrieben, std::move(*fehler));
+  }
+  return Erledigt();
 }
 
 // Why a printer that was chosen did not take the report.
@@ -129,7 +152,7 @@ QString Druckergrund(const QPrinter& drucker) {
       .arg(drucker.printerName());
 }
 
-Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
+Ausgang Ausdrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   // A default printer in high resolution is the system's default printer, or, where there is
   // none, output into a PDF file that the dialog lets the engineer name.
   QPrinter drucker(QPrinter::HighResolution);
@@ -140,78 +163,72 @@ Ausgang Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
     case Dialoge::Druckwahl::Abgebrochen:
       return Abgebrochen();
     case Dialoge::Druckwahl::Unmoeglich:
-      return Gescheitert(
-          stueck.nichtGedruckt,
-          QStringLiteral("Es ist kein Drucker eingerichtet, auf dem er gedruckt werden kann."));
+      return Gescheitert(stueck.nichtGedruckt.toStdString(),
+                         "Es ist kein Drucker eingerichtet, auf dem er gedruckt werden kann.");
     case Dialoge::Druckwahl::Drucken:
       break;
   }
   if (!stueck.zeichne(drucker)) {
-    return Gescheitert(stueck.nichtGedruckt, Druckergrund(drucker));
+    return Gescheitert(stueck.nichtGedruckt.toStdString(), Druckergrund(drucker).toStdString());
   }
   if (drucker.printerState() == QPrinter::Error) {
-    return Gescheitert(
-        stueck.nichtGedruckt,
-        QStringLiteral("Der Drucker „%1“ meldet einen Fehler.").arg(drucker.printerName()));
+    return Gescheitert(stueck.nichtGedruckt.toStdString(),
+                       QStringLiteral("Der Drucker „%1“ meldet einen Fehler.")
+                           .arg(drucker.printerName())
+                           .toStdString());
   }
   return Erledigt();
 }
 
 }  // namespace
 
-QString Fehlschlag::zeile() const {
-  if (grund.isEmpty()) return was;
-  QString einzeilig = grund;
-  einzeilig.replace(QLatin1Char('\n'), QStringLiteral(": "));
-  return was + QLatin1Char(' ') + einzeilig;
-}
+namespace Befehl {
 
-std::optional<Fehlschlag> LadeProjektdatei(const QString& datei, Projekt& projekt, QString& text) {
-  return Abgesichert(kNichtGeladen, [&] { return Laden(datei, projekt, text); }).fehlschlag;
-}
-
-std::optional<Fehlschlag> SpeichereProjektdatei(const QString& datei, const Projekt& projekt,
-                                                char dezimal) {
-  return Abgesichert(NichtGespeichert(datei), [&] { return Speichern(datei, projekt, dezimal); })
+std::optional<Fehlschlag> Laden(const QString& datei, Projekt& projekt, QString& text) {
+  return Abgesichert(std::string(kNichtGeladen), [&] { return Einlesen(datei, projekt, text); })
       .fehlschlag;
 }
 
-std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projekt& projekt,
-                                              char dezimal) {
-  return Abgesichert(kNichtGeschrieben, [&] { return Pdf(datei, Berichtsdruck(projekt, dezimal)); })
+std::optional<Fehlschlag> Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
+  return Abgesichert(NichtGespeichert(datei), [&] { return Schreiben(datei, projekt, dezimal); })
       .fehlschlag;
 }
 
-bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text) {
+std::optional<Fehlschlag> AlsPdf(const QString& datei, const Druckstueck& stueck) {
+  return Abgesichert(kNichtGeschrieben, [&] { return PdfSchreiben(datei, stueck); }).fehlschlag;
+}
+
+bool Laden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text) {
   return AufDemSchirm(
-      eltern, dialoge, Abgesichert(kNichtGeladen, [&] {
+      eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
         const QString datei = dialoge.oeffnen(eltern, QStringLiteral("Varneko Datei öffnen"),
                                               kFilterLaden, LetzterOrdner());
-        return datei.isEmpty() ? Abgebrochen() : LadenMitSanduhr(datei, projekt, text);
+        return datei.isEmpty() ? Abgebrochen() : EinlesenMitSanduhr(datei, projekt, text);
       }));
 }
 
-bool ProjektLadenAus(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
-                     QString& text) {
-  return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGeladen, [&] {
-                        return LadenMitSanduhr(datei, projekt, text);
+bool Laden(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
+           QString& text) {
+  return AufDemSchirm(eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
+                        return EinlesenMitSanduhr(datei, projekt, text);
                       }));
 }
 
-bool ProjektLadenZuletzt(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
-                         QString& text) {
+bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& projekt,
+           QString& text) {
+  const QString& datei = eintrag.datei;
   return AufDemSchirm(
-      eltern, dialoge, Abgesichert(kNichtGeladen, [&] {
-        if (QFileInfo::exists(datei)) return LadenMitSanduhr(datei, projekt, text);
+      eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
+        if (QFileInfo::exists(datei)) return EinlesenMitSanduhr(datei, projekt, text);
         VergissProjektdatei(datei);
         return Gescheitert(
-            QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(Anzeige(datei)),
-            QStringLiteral("Sie wurde aus der Liste der zuletzt geöffneten Dateien genommen."));
+            QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(Anzeige(datei)).toStdString(),
+            "Sie wurde aus der Liste der zuletzt geöffneten Dateien genommen.");
       }));
 }
 
-bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
-  QString was = kNichtGespeichert;
+bool Speichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
+  std::string was = kNichtGespeichert;
   return AufDemSchirm(
       eltern, dialoge, Abgesichert(was, [&] {
         QString datei = dialoge.speichernUnter(
@@ -222,27 +239,19 @@ bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt,
         // elsewhere may still lack one, and without it "Laden" would not list it.
         datei = MitEndung(datei, QStringLiteral("TXT"));
         was = NichtGespeichert(datei);
-        Ausgang ausgang = Speichern(datei, projekt, dezimal);
+        Ausgang ausgang = Schreiben(datei, projekt, dezimal);
         if (ausgang.erledigt) MerkeProjektdatei(datei);
         return ausgang;
       }));
 }
 
-bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
-  return DruckstueckDrucken(eltern, dialoge, Berichtsdruck(projekt, dezimal));
-}
-
-bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
-  return DruckstueckAlsPdf(eltern, dialoge, Berichtsdruck(projekt, dezimal));
-}
-
-bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
-  return AufDemSchirm(eltern, dialoge, Abgesichert(stueck.nichtGedruckt, [&] {
-                        return Drucken(eltern, dialoge, stueck);
+bool Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
+  return AufDemSchirm(eltern, dialoge, Abgesichert(stueck.nichtGedruckt.toStdString(), [&] {
+                        return Ausdrucken(eltern, dialoge, stueck);
                       }));
 }
 
-bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
+bool AlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck) {
   return AufDemSchirm(eltern, dialoge, Abgesichert(kNichtGeschrieben, [&] {
                         QString datei = dialoge.speichernUnter(eltern, stueck.pdfTitel,
                                                                QStringLiteral("PDF (*.pdf)"),
@@ -251,8 +260,10 @@ bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stu
                         // The real dialog adds the extension itself; a name from elsewhere may
                         // still lack it.
                         datei = MitEndung(datei, QStringLiteral("pdf"));
-                        Ausgang ausgang = Pdf(datei, stueck);
+                        Ausgang ausgang = PdfSchreiben(datei, stueck);
                         if (ausgang.erledigt) MerkeOrdner(datei);
                         return ausgang;
                       }));
 }
+
+}  // namespace Befehl

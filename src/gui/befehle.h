@@ -8,60 +8,54 @@
 #include <optional>
 
 #include "gui/druck/druckstueck.h"
+#include "kern/fehlschlag.h"
 #include "kern/projekt.h"
 
 class Dialoge;
 class QWidget;
 
-// Why a command did not complete: what did not happen, and the reason (which may name the file
-// and span lines).
-struct Fehlschlag {
-  QString was;
-  QString grund;
-
-  // Both in one line, as the command line says it.
-  QString zeile() const;
-};
+namespace Befehl {
 
 // Without a dialog, for the command line and for the screens once a file is chosen. Nothing when
-// the command completed.
+// the command completed, otherwise what did not happen and why (the reason names the file).
 
 // Loads the project file `datei`: the project and its text part for the viewer (each line
 // followed by CR LF) are replaced together, or neither is.
-std::optional<Fehlschlag> LadeProjektdatei(const QString& datei, Projekt& projekt, QString& text);
+std::optional<Fehlschlag> Laden(const QString& datei, Projekt& projekt, QString& text);
 // Writes the project file `datei`, replacing a file of that name only once everything is written.
-std::optional<Fehlschlag> SpeichereProjektdatei(const QString& datei, const Projekt& projekt,
-                                                char dezimal);
-// Writes the printed report into the PDF file `datei`; no partial file is left behind.
-std::optional<Fehlschlag> SpeichereBerichtPdf(const QString& datei, const Projekt& projekt,
-                                              char dezimal);
+std::optional<Fehlschlag> Speichern(const QString& datei, const Projekt& projekt, char dezimal);
+// Writes the document into the PDF file `datei`, titled after the file's name; no partial file is
+// left behind.
+std::optional<Fehlschlag> AlsPdf(const QString& datei, const Druckstueck& stueck);
 
-// The screens' commands: the dialog first, then the command; a failure is said in a message box
-// over `eltern`, a cancelled dialog does nothing and says nothing. True when the command
-// completed.
+// The screens' commands: the dialog first where there is one, then the command; a failure is said
+// in a message box over `eltern`, a cancelled dialog does nothing and says nothing. True when the
+// command completed. The dialogs open in the folder of the last file saved or loaded, and the save
+// dialogs suggest a name made of the project number and the client; a project file loaded or
+// saved heads the list of those opened last (see gui/basis/einstellungen.h).
 
-// The dialogs open in the folder of the last file saved or loaded, and the save dialogs suggest a
-// name made of the project number and the client; a project file loaded or saved heads the list
-// of those opened last (see gui/einstellungen.h).
+// An entry of "&Zuletzt geöffnet".
+struct Zuletzt {
+  QString datei;
+};
 
-// "&Laden": the open dialog, then the file loaded as LadeProjektdatei does, under the wait cursor.
-bool ProjektLaden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text);
+// "&Laden": the open dialog, then the file loaded as Laden above does, under the wait cursor.
+bool Laden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text);
 // The same with the file already chosen (a file handed over on the command line).
-bool ProjektLadenAus(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
-                     QString& text);
-// An entry of "&Zuletzt geöffnet": the file loaded as "&Laden" loads it; a file that is no
-// longer there is taken off the list, and a message says so.
-bool ProjektLadenZuletzt(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
-                         QString& text);
+bool Laden(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
+           QString& text);
+// The same from "&Zuletzt geöffnet": a file that is no longer there is taken off the list, and a
+// message says so.
+bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& projekt,
+           QString& text);
 // "&Speichern unter": the save dialog, then the project file written; ".TXT" is added to a name
 // without an extension.
-bool ProjektSpeichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
+bool Speichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
 // "&Drucken   ": the print dialog with the system's default printer and A4 portrait preset, then
-// the printed report as one document on the printer (or into the file) the engineer chose.
-bool BerichtDrucken(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
-// "Als &PDF speichern…": a save dialog for a PDF file, then the printed report written into it;
-// ".pdf" is added to a name without a suffix.
-bool BerichtAlsPdf(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal);
-// The same two commands for any printed document.
-bool DruckstueckDrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
-bool DruckstueckAlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
+// the document on the printer (or into the file) the engineer chose.
+bool Drucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
+// "Als &PDF speichern…": a save dialog for a PDF file, then the document written into it; ".pdf"
+// is added to a name without a suffix.
+bool AlsPdf(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck);
+
+}  // namespace Befehl

@@ -168,8 +168,6 @@ std::optional<double> ZahlLokal(std::string_view text, char dezimal) {
   return negativ ? -*wert : *wert;
 }
 
-bool IstZahl(std::string_view text, char dezimal) { return ZahlLokal(text, dezimal).has_value(); }
-
 double ZahlPunkt(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string_view::npos) return 0;

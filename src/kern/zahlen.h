@@ -14,9 +14,6 @@
 // number are accepted.
 std::optional<double> ZahlLokal(std::string_view text, char dezimal);
 
-// True exactly when ZahlLokal would succeed.
-bool IstZahl(std::string_view text, char dezimal);
-
 // The number at the start of the text, read with a period as decimal point; stops at the first
 // character that cannot continue it. 0 when the text does not start with a number.
 double ZahlPunkt(std::string_view text);

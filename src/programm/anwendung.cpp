@@ -166,8 +166,6 @@ frmAnzeigeTafel& Anwendung::ladeErgebnis() {
   return lade(ergebnis_);
 }
 
-void Anwendung::zeigeErgebnis() { zeige(&ladeErgebnis()); }
-
 void Anwendung::ergebnisAnzeigen(bool zurueckAnbieten) {
   frmAnzeigeTafel& tafel = ladeErgebnis();
   tafel.setzeZurueckSichtbar(zurueckAnbieten);

@@ -50,8 +50,6 @@ class Anwendung : public QObject {
   // The result page, loaded (hidden) if it is not loaded yet: the page built ahead while the
   // input form was shown, or else a new one. Either has never been shown.
   frmAnzeigeTafel& ladeErgebnis();
-  // Input form hidden, result page shown.
-  void zeigeErgebnis();
   // The result of "Weiter": the result page shown with "Zurück" or without, the report drawn.
   void ergebnisAnzeigen(bool zurueckAnbieten);
   // Result page hidden and unloaded, input form shown again.

@@ -12,6 +12,7 @@
 #endif
 
 #include "gui/befehle.h"
+#include "gui/druck/rohrdruck.h"
 #include "kern/projekt.h"
 
 namespace {
@@ -157,12 +158,9 @@ bool OhneFenster(int argc, char** argv) {
 
 void NurEigeneMeldungen() { qInstallMessageHandler(NurFatales); }
 
-int PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal, QString& fehler) {
+std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal) {
   Projekt projekt;
   QString text;
-  std::optional<Fehlschlag> fehlschlag = LadeProjektdatei(datei, projekt, text);
-  if (!fehlschlag) fehlschlag = SpeichereBerichtPdf(ausgabe, projekt, dezimal);
-  if (!fehlschlag) return 0;
-  fehler = fehlschlag->zeile();
-  return 1;
+  if (std::optional<Fehlschlag> fehlschlag = Befehl::Laden(datei, projekt, text)) return fehlschlag;
+  return Befehl::AlsPdf(ausgabe, Berichtsdruck(projekt, dezimal));
 }

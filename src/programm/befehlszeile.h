@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "kern/fehlschlag.h"
 
 struct Aufruf {
   enum class Art {
@@ -31,6 +34,6 @@ bool OhneFenster(int argc, char** argv);
 void NurEigeneMeldungen();
 
 // Writes the report of the project file `datei` into the PDF file `ausgabe`, numbers with the
-// decimal separator `dezimal`. Returns the process's exit status; on failure `fehler` holds the
-// German reason and no PDF file is left behind.
-int PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal, QString& fehler);
+// decimal separator `dezimal`. Nothing on success; otherwise what did not happen and why, and no
+// PDF file is left behind.
+std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal);

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "gui/basis/dialoge.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/schirme/form1.h"
 #include "programm/anwendung.h"
@@ -68,10 +69,11 @@ int main(int argc, char* argv[]) {
       Schreibe(aufruf.status == 0 ? Kanal::Ausgabe : Kanal::Fehler, aufruf.text);
       return aufruf.status;
     case Aufruf::Art::Pdf: {
-      QString fehler;
-      const int status = PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen(), fehler);
-      if (status != 0) Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(fehler));
-      return status;
+      const std::optional<Fehlschlag> fehlschlag =
+          PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen());
+      if (!fehlschlag) return 0;
+      Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(KernText(fehlschlag->zeile())));
+      return 1;
     }
     case Aufruf::Art::Fenster:
       break;

@@ -104,8 +104,7 @@ class TestBefehle : public QObject {
   // A finished PDF of one page, and nothing else left in the folder.
   void pdfOhneBildschirm() {
     const QString datei = pfad(QStringLiteral("bericht.pdf"));
-    QCOMPARE(SchreibePdf(datei, QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne),
-             QString());
+    QVERIFY(!Befehl::AlsPdf(datei, Berichtsdruck(projekt_, ',')));
     QVERIFY(QFileInfo(datei).size() > 0);
     QVERIFY(DateiInhalt(datei).startsWith("%PDF"));
     QVERIFY(IstPdf(datei));
@@ -123,14 +122,12 @@ class TestBefehle : public QObject {
     QSize groesse;
     int aufloesung = 0;
     const QString datei = pfad(QStringLiteral("bericht.pdf"));
-    QCOMPARE(SchreibePdf(datei, QStringLiteral("Bericht"),
-                         [&](QPagedPaintDevice& papier) {
-                           seite = papier.pageLayout();
-                           groesse = QSize(papier.width(), papier.height());
-                           aufloesung = papier.logicalDpiX();
-                           return Seite1Druck(papier, projekt_, ',');
-                         }),
-             QString());
+    QVERIFY(!SchreibePdf(datei, QStringLiteral("Bericht"), [&](QPagedPaintDevice& papier) {
+      seite = papier.pageLayout();
+      groesse = QSize(papier.width(), papier.height());
+      aufloesung = papier.logicalDpiX();
+      return Seite1Druck(papier, projekt_, ',');
+    }));
     QVERIFY(seite.isEquivalentTo(drucker.pageLayout()));
     QCOMPARE(seite.pageSize().id(), QPageSize::A4);
     QCOMPARE(groesse, QSize(drucker.width(), drucker.height()));
@@ -141,8 +138,7 @@ class TestBefehle : public QObject {
   void pdfErsetztVorhandeneDatei() {
     const QString datei = pfad(QStringLiteral("bericht.pdf"));
     SchreibeDatei(datei, "alter Inhalt");
-    QCOMPARE(SchreibePdf(datei, QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne),
-             QString());
+    QVERIFY(!Befehl::AlsPdf(datei, Berichtsdruck(projekt_, ',')));
     QVERIFY(IstPdf(datei));
     QCOMPARE(dateien(), QStringList{"bericht.pdf"});
   }
@@ -163,9 +159,10 @@ class TestBefehle : public QObject {
     QFETCH(QString, imGrund);
     QVERIFY(QDir(ordner_->path()).mkdir(QStringLiteral("ordner.pdf")));
     SchreibeDatei(pfad(QStringLiteral("alt.pdf")), "alter Inhalt");
-    const QString grund =
-        SchreibePdf(pfad(name), QStringLiteral("bericht"), Berichtsdruck(projekt_, ',').zeichne);
-    QVERIFY(!grund.isEmpty());
+    const std::optional<Fehlschlag> fehler =
+        Befehl::AlsPdf(pfad(name), Berichtsdruck(projekt_, ','));
+    QVERIFY(fehler);
+    const QString grund = QString::fromStdString(fehler->grund);
     QVERIFY2(grund.contains(imGrund), qPrintable(grund));
     QCOMPARE(dateien(), QStringList{"alt.pdf"});
     QCOMPARE(DateiInhalt(pfad(QStringLiteral("alt.pdf"))), QByteArray("alter Inhalt"));
@@ -202,7 +199,7 @@ class TestBefehle : public QObject {
     dialoge_->druckwahl = wahl;
     dialoge_->druckdatei = pfad(ziel);
     unveraendert([&](Projekt& projekt) {
-      QCOMPARE(BerichtDrucken(nullptr, *dialoge_, projekt, ','), gedruckt);
+      QCOMPARE(Befehl::Drucken(nullptr, *dialoge_, Berichtsdruck(projekt, ',')), gedruckt);
     });
 
     QCOMPARE(dialoge_->druckdialoge, 1);
@@ -218,7 +215,7 @@ class TestBefehle : public QObject {
     dialoge_->druckwahl = Druckwahl::Drucken;
     for (const QString& name : {QStringLiteral("eins.pdf"), QStringLiteral("zwei.pdf")}) {
       dialoge_->druckdatei = pfad(name);
-      QVERIFY(BerichtDrucken(nullptr, *dialoge_, projekt_, ','));
+      QVERIFY(Befehl::Drucken(nullptr, *dialoge_, Berichtsdruck(projekt_, ',')));
     }
     QCOMPARE(dialoge_->meldungen.size(), 0);
     QCOMPARE(dateien(), (QStringList{"eins.pdf", "zwei.pdf"}));
@@ -252,7 +249,7 @@ class TestBefehle : public QObject {
     QFETCH(QString, meldung);
     if (!antwort.isEmpty()) dialoge_->antworten.append(pfad(antwort));
     unveraendert([&](Projekt& projekt) {
-      QCOMPARE(BerichtAlsPdf(nullptr, *dialoge_, projekt, ','), !datei.isEmpty());
+      QCOMPARE(Befehl::AlsPdf(nullptr, *dialoge_, Berichtsdruck(projekt, ',')), !datei.isEmpty());
     });
 
     QCOMPARE(dialoge_->dateiFilter, QStringList{"PDF (*.pdf)"});
@@ -267,7 +264,7 @@ class TestBefehle : public QObject {
   void speichernUndLaden() {
     dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.TXT"))};
     unveraendert(
-        [&](Projekt& projekt) { QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt, ',')); });
+        [&](Projekt& projekt) { QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt, ',')); });
     QCOMPARE(dialoge_->dateiTitel, QStringList{"Varneko Daten speichern"});
     QCOMPARE(dialoge_->dateiFilter, QStringList{"Texte (*.TXT);;Daten(*.Dat)"});
     pruefeMeldung(QString());
@@ -275,7 +272,7 @@ class TestBefehle : public QObject {
     Projekt geladen;
     QString text;
     dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.TXT"))};
-    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
     QCOMPARE(dialoge_->dateiTitel.last(), QStringLiteral("Varneko Datei öffnen"));
     QCOMPARE(dialoge_->dateiFilter.last(),
              QStringLiteral("Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)"));
@@ -285,14 +282,14 @@ class TestBefehle : public QObject {
 
     // Cancelled dialogs do nothing and say nothing.
     dialoge_->antworten.clear();
-    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(!Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     Projekt unberuehrt = projekt_;
-    QVERIFY(!ProjektLaden(nullptr, *dialoge_, unberuehrt, text));
+    QVERIFY(!Befehl::Laden(nullptr, *dialoge_, unberuehrt, text));
     QVERIFY(unberuehrt == projekt_);
     pruefeMeldung(QString());
 
     dialoge_->antworten = QStringList{pfad(QStringLiteral("fehlt/projekt.TXT"))};
-    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(!Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     QCOMPARE(dialoge_->meldungen.size(), 1);
     QCOMPARE(dialoge_->meldungen.at(0).text,
              QStringLiteral("Die Datei wurde nicht gespeichert: ") +
@@ -313,7 +310,7 @@ class TestBefehle : public QObject {
     QString text = QStringLiteral("vorher");
     {
       const Fifobesuch besuch(QFile::encodeName(fifo));
-      QVERIFY(!ProjektLaden(nullptr, *dialoge_, projekt, text));
+      QVERIFY(!Befehl::Laden(nullptr, *dialoge_, projekt, text));
     }
     pruefeMeldung(QStringLiteral("Die Datei kann nicht geladen werden.\n%1") + QDir::separator() +
                   "Projekt.TXT\nDas ist keine gewöhnliche Datei, sondern eine benannte Pipe "
@@ -341,16 +338,16 @@ class TestBefehle : public QObject {
     bool erledigt = true;
     switch (befehl) {
       case 0:
-        erledigt = ProjektLaden(nullptr, werfend, projekt, text);
+        erledigt = Befehl::Laden(nullptr, werfend, projekt, text);
         break;
       case 1:
-        erledigt = ProjektSpeichern(nullptr, werfend, projekt, ',');
+        erledigt = Befehl::Speichern(nullptr, werfend, projekt, ',');
         break;
       case 2:
-        erledigt = BerichtDrucken(nullptr, werfend, projekt, ',');
+        erledigt = Befehl::Drucken(nullptr, werfend, Berichtsdruck(projekt, ','));
         break;
       default:
-        erledigt = BerichtAlsPdf(nullptr, werfend, projekt, ',');
+        erledigt = Befehl::AlsPdf(nullptr, werfend, Berichtsdruck(projekt, ','));
     }
     QVERIFY(!erledigt);
     QCOMPARE(werfend.meldungen.size(), 1);
@@ -381,7 +378,7 @@ class TestBefehle : public QObject {
     QFETCH(QString, antwort);
     QFETCH(QString, datei);
     dialoge_->antworten = QStringList{pfad(antwort)};
-    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     QCOMPARE(dialoge_->dateiStart, QStringList{"00042 Schulz.TXT"});
     pruefeMeldung(QString());
     QCOMPARE(dateien(), QStringList{datei});
@@ -396,22 +393,22 @@ class TestBefehle : public QObject {
     dialoge_->antworten =
         QStringList{pfad(QStringLiteral("a/projekt.TXT")), pfad(QStringLiteral("a/projekt.TXT")),
                     pfad(QStringLiteral("b/bericht.pdf"))};
-    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     Projekt geladen;
     QString text;
-    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
-    QVERIFY(BerichtAlsPdf(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(Befehl::AlsPdf(nullptr, *dialoge_, Berichtsdruck(projekt_, ',')));
     QCOMPARE(dialoge_->dateiStart, (QStringList{"00042 Schulz.TXT", pfad(QStringLiteral("a")),
                                                 pfad(QStringLiteral("a/00042 Schulz.pdf"))}));
 
     // The PDF's folder is the last one now.
     dialoge_->dateiStart.clear();
-    QVERIFY(!ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(!Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     QCOMPARE(dialoge_->dateiStart, QStringList{pfad(QStringLiteral("b/00042 Schulz.TXT"))});
 
     QVERIFY(QDir(pfad(QStringLiteral("b"))).removeRecursively());
     dialoge_->dateiStart.clear();
-    QVERIFY(!ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(!Befehl::Laden(nullptr, *dialoge_, geladen, text));
     QCOMPARE(dialoge_->dateiStart, QStringList{QString()});
     pruefeMeldung(QString());
   }
@@ -423,15 +420,15 @@ class TestBefehle : public QObject {
     for (int i = 1; i <= 6; ++i) {
       namen.append(pfad(QStringLiteral("p%1.TXT").arg(i)));
       dialoge_->antworten = QStringList{namen.last()};
-      QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+      QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     }
     Projekt geladen;
     QString text;
     dialoge_->antworten = QStringList{namen.at(2), pfad(QStringLiteral("fehlt.TXT")),
                                       pfad(QStringLiteral("bericht.pdf"))};
-    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
-    QVERIFY(!ProjektLaden(nullptr, *dialoge_, geladen, text));
-    QVERIFY(BerichtAlsPdf(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(!Befehl::Laden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(Befehl::AlsPdf(nullptr, *dialoge_, Berichtsdruck(projekt_, ',')));
     QCOMPARE(ZuletztGeoeffnet(),
              (QStringList{namen.at(2), namen.at(5), namen.at(4), namen.at(3), namen.at(1)}));
   }
@@ -443,20 +440,20 @@ class TestBefehle : public QObject {
     const QString weg = pfad(QStringLiteral("weg.TXT"));
     for (const QString& datei : {weg, da}) {
       dialoge_->antworten = QStringList{datei};
-      QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+      QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     }
     QVERIFY(QFile::remove(weg));
 
     Projekt geladen;
     QString text;
-    QVERIFY(!ProjektLadenZuletzt(nullptr, *dialoge_, weg, geladen, text));
+    QVERIFY(!Befehl::Laden(nullptr, *dialoge_, Befehl::Zuletzt{weg}, geladen, text));
     pruefeMeldung(QStringLiteral("Die Datei „") + QDir::toNativeSeparators(weg) +
                   "“ gibt es nicht mehr.\nSie wurde aus der Liste der zuletzt geöffneten Dateien "
                   "genommen.");
     QVERIFY(geladen == Projekt{});
     QCOMPARE(ZuletztGeoeffnet(), QStringList{da});
 
-    QVERIFY(ProjektLadenZuletzt(nullptr, *dialoge_, da, geladen, text));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, Befehl::Zuletzt{da}, geladen, text));
     QVERIFY(geladen.persDat == projekt_.persDat);
     QCOMPARE(ZuletztGeoeffnet(), QStringList{da});
     QCOMPARE(dialoge_->meldungen.size(), 1);
@@ -490,10 +487,10 @@ class TestBefehle : public QObject {
 
     dialoge_->antworten =
         QStringList{pfad(QStringLiteral("projekt.TXT")), pfad(QStringLiteral("projekt.TXT"))};
-    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     Projekt geladen;
     QString text;
-    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
     pruefeMeldung(QString());
   }
 
@@ -503,10 +500,10 @@ class TestBefehle : public QObject {
     QVERIFY(QDir().mkpath(FrischeEinstellungen::datei()));
     dialoge_->antworten =
         QStringList{pfad(QStringLiteral("projekt.TXT")), pfad(QStringLiteral("projekt.TXT"))};
-    QVERIFY(ProjektSpeichern(nullptr, *dialoge_, projekt_, ','));
+    QVERIFY(Befehl::Speichern(nullptr, *dialoge_, projekt_, ','));
     Projekt geladen;
     QString text;
-    QVERIFY(ProjektLaden(nullptr, *dialoge_, geladen, text));
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
     pruefeMeldung(QString());
     QCOMPARE(dateien(), QStringList{"projekt.TXT"});
     QCOMPARE(ZuletztGeoeffnet(), QStringList{});
@@ -518,9 +515,9 @@ class TestBefehle : public QObject {
     Projekt projekt;
     QString text;
     const std::optional<Fehlschlag> fehlschlag =
-        LadeProjektdatei(pfad(QStringLiteral("fehlt.TXT")), projekt, text);
+        Befehl::Laden(pfad(QStringLiteral("fehlt.TXT")), projekt, text);
     QVERIFY(fehlschlag);
-    const QString zeile = fehlschlag->zeile();
+    const QString zeile = QString::fromStdString(fehlschlag->zeile());
     QVERIFY2(zeile.startsWith(QStringLiteral("Die Datei kann nicht geladen werden. ") +
                               QDir::toNativeSeparators(pfad(QStringLiteral("fehlt.TXT"))) +
                               QStringLiteral(": ")),

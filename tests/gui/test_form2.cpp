@@ -320,7 +320,7 @@ void Form2Test::zuletztGeoeffnet() {
   const QString weg = ordner.filePath(QStringLiteral("weg.TXT"));
   const QString neu = ordner.filePath(QStringLiteral("Müller & Co.Dat"));
   for (const QString& datei : {alt, weg, neu}) {
-    QVERIFY(!SpeichereProjektdatei(datei, BeispielProjekt(), ','));
+    QVERIFY(!Befehl::Speichern(datei, BeispielProjekt(), ','));
     MerkeProjektdatei(datei);
   }
   QVERIFY(QFile::remove(weg));

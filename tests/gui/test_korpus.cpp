@@ -1,5 +1,5 @@
-// Replays the fuzzer's seed files and the sample project files through the real file layer and
-// the reader: every file loads or is refused with a reason, and never brings the program down.
+// Replays the fuzzer's seed files and the sample project files through the load command, as
+// "Laden" loads them: every file loads or is refused with a reason, and never brings the program down.
 // A loaded project's report shows no "inf", "nan" or exponent, and saved again it must load
 // again. The two seed files are whole projects and load.
 #include <QDir>
@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/basis/projektdatei.h"
+#include "gui/basis/dateisystem.h"
+#include "gui/basis/kerntext.h"
+#include "gui/befehle.h"
 #include "kern/bericht/speicheransicht4751.h"
-#include "kern/datei/auslagern4751.h"
+#include "kern/datei/projektdatei.h"
 #include "support/beispielanlage.h"
 #include "support/unzahl.h"
 
@@ -28,35 +30,33 @@ QString Saatdatei(const char* name) {
 }
 
 struct Geladen {
-  QString fehler;       // the file layer's or the reader's reason; empty when the project loaded
-  QString widerspruch;  // what the reader and the loader got wrong; empty when nothing
+  QString fehler;       // the reason the file was refused; empty when the project loaded
+  QString widerspruch;  // what the command got wrong; empty when nothing
   Projekt projekt;
-  std::string text;
+  QString text;
 };
 
-// Reads the file and loads it as the program's "Öffnen" does, into values that hold something
-// else beforehand, so that a refusal that changes them shows.
+// Loads the file as the program's "Laden" does, into values that hold something else
+// beforehand, so that a refusal that changes them shows.
 Geladen Laden(const QString& pfad) {
-  Geladen g{{}, {}, BeispielProjekt(), "vorher"};
-  Zeilen zeilen;
-  g.fehler = ProjektdateiLesen(pfad, zeilen).grund;
-  if (!g.fehler.isEmpty()) return g;
+  Geladen g{{}, {}, BeispielProjekt(), QStringLiteral("vorher")};
   const Projekt vorher = g.projekt;
-
-  Ladeergebnis gelesen = LeseProjektdatei(zeilen, g.projekt.daten);
-  const Ladeergebnis geladen = ProjektLaden(zeilen, g.projekt, g.text);
-  // The reader and the loader agree, and a refusal names its reason and leaves everything as
-  // it was.
-  if (gelesen.projekt.has_value() != geladen.projekt.has_value()) {
-    g.widerspruch = QStringLiteral("Leser und Laden widersprechen sich");
-  } else if (!geladen.projekt) {
-    g.fehler = QString::fromStdString(geladen.fehler);
-    if (g.fehler.isEmpty() || geladen.fehler != gelesen.fehler) {
-      g.widerspruch = QStringLiteral("Ablehnung ohne oder mit anderem Grund");
-    } else if (!(g.projekt == vorher) || g.text != "vorher") {
+  const std::optional<Fehlschlag> fehlschlag = Befehl::Laden(pfad, g.projekt, g.text);
+  if (fehlschlag) {
+    // A refusal says what did not happen and why, and leaves everything as it was.
+    g.fehler = QString::fromStdString(fehlschlag->grund);
+    if (fehlschlag->was.empty() || fehlschlag->grund.empty()) {
+      g.widerspruch = QStringLiteral("Ablehnung ohne Grund");
+    } else if (!(g.projekt == vorher) || g.text != QLatin1String("vorher")) {
       g.widerspruch = QStringLiteral("Ablehnung hat Werte verändert");
     }
-  } else if (!(g.projekt == *gelesen.projekt) || g.text != gelesen.text) {
+    return g;
+  }
+  // The command takes over what the core reads from the file's bytes, nothing else.
+  const Ergebnis<QByteArray> bytes = LiesDatei(pfad);
+  const Ergebnis<GeladenesProjekt> gelesen =
+      bytes ? LeseProjekt(bytes->toStdString(), vorher.daten) : bytes.fehlschlag();
+  if (!gelesen || !(gelesen->projekt == g.projekt) || KernText(gelesen->text) != g.text) {
     g.widerspruch = QStringLiteral("Laden übernimmt nicht, was gelesen wurde");
   }
   return g;
@@ -88,15 +88,13 @@ class TestKorpus : public QObject {
     BerichtSchreiben(g.projekt.daten, ',', bericht);
     for (const std::string& zeile : bericht) QVERIFY2(!ZeigtUnzahl(zeile), zeile.c_str());
 
-    // Saved again through the real file layer, the project loads again with the same texts and
+    // Saved again as "Speichern unter" saves it, the project loads again with the same texts and
     // the same kind of plant.
-    Zeilenergebnis erneut = SchreibeProjektdatei(g.projekt, ',');
-    QVERIFY2(!erneut.fehler, erneut.fehler.value_or("").c_str());
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString kopie = ordner.filePath(QStringLiteral("Kopie.TXT"));
-    const QString schreibfehler = ProjektdateiSchreiben(kopie, erneut.zeilen);
-    QVERIFY2(schreibfehler.isEmpty(), qPrintable(schreibfehler));
+    const std::optional<Fehlschlag> schreibfehler = Befehl::Speichern(kopie, g.projekt, ',');
+    QVERIFY2(!schreibfehler, schreibfehler ? schreibfehler->zeile().c_str() : "");
     Geladen wieder = Laden(kopie);
     QVERIFY2(wieder.widerspruch.isEmpty(), qPrintable(wieder.widerspruch));
     QVERIFY2(wieder.fehler.isEmpty(), qPrintable(wieder.fehler));
@@ -131,19 +129,19 @@ class TestKorpus : public QObject {
     QCOMPARE(d.MembranDN, std::string("20/25"));
     QCOMPARE(d.ZuluftSeite2, 24.4f);
     // The text part starts with the report's empty first line and ends with the closing line.
-    QVERIFY(QByteArray::fromStdString(g.text).startsWith("\r\n"));
-    QVERIFY(QByteArray::fromStdString(g.text).endsWith("\r\nTrue\r\n"));
+    QVERIFY(g.text.startsWith(QStringLiteral("\r\n")));
+    QVERIFY(g.text.endsWith(QStringLiteral("\r\nTrue\r\n")));
 
-    // Saving the loaded project gives lines that load again and save to the same lines. They are
+    // Saving the loaded project gives bytes that load again and save to the same bytes. They are
     // loaded into the same record, as the program does: the open vessel's content is not part of
     // the data block and stays what the record held.
-    Zeilenergebnis erste = SchreibeProjektdatei(g.projekt, ',');
-    QVERIFY(!erste.fehler);
-    Ladeergebnis wieder = LeseProjektdatei(erste.zeilen, d);
-    QVERIFY2(wieder.projekt, wieder.fehler.c_str());
-    Zeilenergebnis zweite = SchreibeProjektdatei(*wieder.projekt, ',');
-    QVERIFY(!zweite.fehler);
-    QVERIFY(zweite.zeilen == erste.zeilen);
+    const Ergebnis<std::string> erste = SchreibeProjekt(g.projekt, ',');
+    QVERIFY(erste);
+    const Ergebnis<GeladenesProjekt> wieder = LeseProjekt(*erste, d);
+    QVERIFY2(wieder, wieder.grund().c_str());
+    const Ergebnis<std::string> zweite = SchreibeProjekt(wieder->projekt, ',');
+    QVERIFY(zweite);
+    QVERIFY(*zweite == *erste);
   }
 };
 

@@ -1,5 +1,5 @@
-// The file layer of project files: the characters a project text may hold, the file round trip
-// through QFile and QSaveFile, what is not a regular file, and a full disk.
+// Project files on disk: the characters a project text may hold, the file round trip through the
+// load and save commands, what is not a regular file, and a full disk.
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/basis/projektdatei.h"
-#include "gui/druck/pdfschreiber.h"
+#include "gui/basis/dateisystem.h"
+#include "gui/basis/kerntext.h"
+#include "gui/befehle.h"
 #include "gui/druck/rohrdruck.h"
-#include "kern/datei/auslagern4751.h"
+#include "kern/datei/projektdatei.h"
 #include "support/beispielanlage.h"
 #include "support/pdfdatei.h"
 
@@ -20,8 +21,6 @@
 
 #include "support/fifobesuch.h"
 #endif
-
-using Zeilen = std::vector<std::string>;
 
 namespace {
 
@@ -42,18 +41,19 @@ class TestProjektdatei : public QObject {
     int zulaessig = 0;
     for (char32_t code = 0; code <= 0xFFFF; ++code) {
       if (code >= 0xD800 && code <= 0xDFFF) continue;
-      if (AlsProjekttextSpeicherbar(QString(QChar(char16_t(code))))) ++zulaessig;
+      if (AlsProjekttextSpeicherbar(AlsKernText(QString(QChar(char16_t(code)))))) ++zulaessig;
     }
     QCOMPARE(zulaessig, 247);
-    QVERIFY(AlsProjekttextSpeicherbar(QStringLiteral("Baustraße 1, „Süd“ – 5 €")));
+    QVERIFY(AlsProjekttextSpeicherbar("Baustraße 1, „Süd“ – 5 €"));
     for (const QString& falsch :
          {QStringLiteral("a\nb"), QStringLiteral("a\u2028b"), QStringLiteral("Ł"),
           QStringLiteral("😀"), QString(QChar(0x81)), QString(QChar(0xD800))}) {
-      QVERIFY2(!AlsProjekttextSpeicherbar(falsch), qPrintable(falsch));
+      QVERIFY2(!AlsProjekttextSpeicherbar(AlsKernText(falsch)), qPrintable(falsch));
     }
   }
 
-  // A file whose bytes are no Windows-1252 text is refused with the line it stands in.
+  // A file whose bytes are no Windows-1252 text is refused with the line it stands in, and the
+  // project and the viewer's text stay as they were.
   void undefiniertesByteVerweigert() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -62,11 +62,14 @@ class TestProjektdatei : public QObject {
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.write("4711\r\nM\x81ller\r\n");
     datei.close();
-    Zeilen zeilen = {"vorher"};
-    const Dateifehler fehler = ProjektdateiLesen(name, zeilen);
-    QVERIFY(!fehler.ok());
-    QVERIFY2(fehler.grund.contains(QLatin1String("Zeile 2 ")), qPrintable(fehler.grund));
-    QCOMPARE(zeilen, Zeilen{"vorher"});
+    Projekt projekt = BeispielProjekt();
+    QString text = QStringLiteral("vorher");
+    const std::optional<Fehlschlag> fehler = Befehl::Laden(name, projekt, text);
+    QVERIFY(fehler);
+    QCOMPARE(fehler->was, std::string("Die Datei kann nicht geladen werden."));
+    QVERIFY2(fehler->grund.find("Zeile 2 ") != std::string::npos, fehler->grund.c_str());
+    QVERIFY(projekt == BeispielProjekt());
+    QCOMPARE(text, QStringLiteral("vorher"));
   }
 
   void dateiSchreibenUndLesen() {
@@ -74,16 +77,14 @@ class TestProjektdatei : public QObject {
     QVERIFY(ordner.isValid());
     const QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
 
-    Zeilenergebnis inhalt = SchreibeProjektdatei(BeispielProjekt(), ',');
-    QVERIFY(!inhalt.fehler);
     // An existing file is replaced.
     {
       QFile alt(name);
       QVERIFY(alt.open(QIODevice::WriteOnly));
       alt.write(QByteArray(100000, 'z'));
     }
-    QString fehler = ProjektdateiSchreiben(name, inhalt.zeilen);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const std::optional<Fehlschlag> fehler = Befehl::Speichern(name, BeispielProjekt(), ',');
+    QVERIFY2(!fehler, fehler ? fehler->zeile().c_str() : "");
 
     QFile roh(name);
     QVERIFY(roh.open(QIODevice::ReadOnly));
@@ -95,10 +96,16 @@ class TestProjektdatei : public QObject {
     QVERIFY(bytes.contains("\r\n     Wasserinhalt der Anlage betr\xE4gt:   1200  ltr\r\n"));
     QVERIFY(bytes.endsWith("\r\nTrue\r\n"));
 
-    Zeilen gelesen;
-    const Dateifehler lesefehler = ProjektdateiLesen(name, gelesen);
-    QVERIFY2(lesefehler.ok(), qPrintable(lesefehler.grund));
-    QCOMPARE(gelesen, inhalt.zeilen);
+    // Loaded again, the project saves to the same bytes.
+    Projekt projekt;
+    QString text;
+    const std::optional<Fehlschlag> lesefehler = Befehl::Laden(name, projekt, text);
+    QVERIFY2(!lesefehler, lesefehler ? lesefehler->zeile().c_str() : "");
+    QVERIFY(projekt.persDat == BeispielProjekt().persDat);
+    QVERIFY(text.endsWith(QStringLiteral("\r\nTrue\r\n")));
+    const Ergebnis<std::string> wieder = SchreibeProjekt(projekt, ',');
+    QVERIFY(wieder);
+    QCOMPARE(QByteArray::fromStdString(*wieder), bytes);
   }
 
   // Only a regular file is read; anything else is refused at once with what it is. A FIFO's open
@@ -127,14 +134,13 @@ class TestProjektdatei : public QObject {
     if (art == QLatin1String("ordner"))
       QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Projekt.TXT")));
 
-    Zeilen zeilen = {"vorher"};
-    Dateifehler fehler;
+    std::string gelesen = "gelesen";
     {
       const Fifobesuch besuch(QFile::encodeName(name));
-      fehler = ProjektdateiLesen(name, zeilen);
+      const Ergebnis<QByteArray> bytes = LiesDatei(name);
+      gelesen = bytes ? std::string("gelesen") : bytes.grund();
     }
-    QCOMPARE(fehler.grund, grund);
-    QCOMPARE(zeilen, Zeilen{"vorher"});
+    QCOMPARE(QString::fromStdString(gelesen), grund);
 #endif
   }
 
@@ -148,7 +154,9 @@ class TestProjektdatei : public QObject {
     QVERIFY(ordner.isValid());
     const QString name = ordner.filePath(QStringLiteral("Projekt.TXT"));
     QCOMPARE(::mkfifo(QFile::encodeName(name), 0600), 0);
-    QCOMPARE(ProjektdateiSchreiben(name, {"x"}),
+    const std::optional<Fehlschlag> fehler = ErsetzeDatei(name, "x");
+    QVERIFY(fehler);
+    QCOMPARE(QString::fromStdString(fehler->grund),
              QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO); "
                             "ersetzt werden nur gewöhnliche Dateien."));
     QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isFile());
@@ -192,14 +200,18 @@ class TestProjektdatei : public QObject {
       }
     }
 
-    const Zeilenergebnis zeilen = SchreibeProjektdatei(BeispielProjekt(), ',');
-    QCOMPARE(ProjektdateiSchreiben(projekt, zeilen.zeilen),
+    const std::optional<Fehlschlag> gespeichert =
+        Befehl::Speichern(projekt, BeispielProjekt(), ',');
+    QVERIFY(gespeichert);
+    QCOMPARE(QString::fromStdString(gespeichert->grund),
              QStringLiteral("Auf dem Datenträger ist nicht genug Platz."));
-    QCOMPARE(
-        SchreibePdf(pdf, QStringLiteral("bericht"), Berichtsdruck(BeispielProjekt(), ',').zeichne),
-        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist "
-                       "nicht genug Platz.")
-            .arg(QDir::toNativeSeparators(pdf)));
+    const Projekt beispiel = BeispielProjekt();
+    const std::optional<Fehlschlag> exportiert = Befehl::AlsPdf(pdf, Berichtsdruck(beispiel, ','));
+    QVERIFY(exportiert);
+    QCOMPARE(QString::fromStdString(exportiert->grund),
+             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Auf dem Datenträger ist "
+                            "nicht genug Platz.")
+                 .arg(QDir::toNativeSeparators(pdf)));
     QCOMPARE(Inhalt(projekt), QByteArray("alter Inhalt"));
     QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
     QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Bericht.pdf", "Projekt.TXT", "voll"}));
@@ -209,15 +221,14 @@ class TestProjektdatei : public QObject {
   void dateifehlerAlsText() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    Zeilen zeilen = {"vorher"};
-    QVERIFY(!ProjektdateiLesen(ordner.filePath(QStringLiteral("fehlt.TXT")), zeilen).ok());
-    QCOMPARE(zeilen, Zeilen{"vorher"});
-    QVERIFY(!ProjektdateiLesen(ordner.path(), zeilen).ok());
-    QVERIFY(!ProjektdateiSchreiben(ordner.filePath(QStringLiteral("kein/Ordner.TXT")), {"x"})
-                 .isEmpty());
+    QVERIFY(!LiesDatei(ordner.filePath(QStringLiteral("fehlt.TXT"))));
+    QVERIFY(!LiesDatei(ordner.path()));
+    QVERIFY(ErsetzeDatei(ordner.filePath(QStringLiteral("kein/Ordner.TXT")), "x"));
     // Nothing is left behind when a line cannot be encoded.
     const QString name = ordner.filePath(QStringLiteral("Ω.TXT"));
-    QVERIFY(!ProjektdateiSchreiben(name, {"Ω"}).isEmpty());
+    Projekt projekt = BeispielProjekt();
+    projekt.persDat[2] = "Ω";
+    QVERIFY(Befehl::Speichern(name, projekt, ','));
     QVERIFY(!QFile::exists(name));
   }
 };

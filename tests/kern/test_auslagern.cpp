@@ -10,6 +10,8 @@
 
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/datei/auslagern4751.h"
+#include "kern/datei/projektdatei.h"
+#include "kern/datei/windows1252.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "support/beispielanlage.h"
@@ -24,9 +26,23 @@ const Zeilen kTexte = {"00042",       "Meier",        "12.03.2024",   "Schulz",
                        "Baustraße 1", "12345 Berlin", "030 456"};
 
 Zeilen Datenblock(const Anlagendaten& daten) {
-  Zeilenergebnis ergebnis = SchreibeDatenblock({BeispielTexte(), daten});
-  EXPECT_FALSE(ergebnis.fehler.has_value()) << ergebnis.fehler.value_or("");
-  return ergebnis.zeilen;
+  Ergebnis<Zeilen> ergebnis = SchreibeDatenblock({BeispielTexte(), daten});
+  EXPECT_TRUE(ergebnis) << ergebnis.grund();
+  return ergebnis ? *ergebnis : Zeilen{};
+}
+
+// The lines of the file SchreibeProjekt writes, or why it writes none.
+Ergebnis<Zeilen> Dateizeilen(const Projekt& projekt) {
+  Ergebnis<std::string> bytes = SchreibeProjekt(projekt, ',');
+  if (!bytes) return bytes.fehlschlag();
+  return BytesAlsZeilen(*bytes);
+}
+
+// A file of these lines read as "Laden" reads it.
+Ergebnis<GeladenesProjekt> Lies(const Zeilen& zeilen, const Anlagendaten& bisher = {}) {
+  Ergebnis<std::string> bytes = ZeilenAlsBytes(zeilen);
+  if (!bytes) return bytes.fehlschlag();
+  return LeseProjekt(*bytes, bisher);
 }
 
 Zeilen Mit(Zeilen a, const Zeilen& b) {
@@ -76,17 +92,17 @@ TEST(Datenblock, KleinesJImVentilWirdNichtsGeschrieben) {
 }
 
 TEST(Projektdatei, DatenblockBerichtUndSchlusszeile) {
-  Zeilenergebnis datei = SchreibeProjektdatei(BeispielProjekt(), ',');
-  ASSERT_FALSE(datei.fehler);
+  Ergebnis<Zeilen> datei = Dateizeilen(BeispielProjekt());
+  ASSERT_TRUE(datei) << datei.grund();
   // 16 lines of data block, 26 of the report, the closing line.
-  ASSERT_EQ(datei.zeilen.size(), 43u);
-  EXPECT_EQ(datei.zeilen[15], "300,12.3,24.4");
-  EXPECT_EQ(datei.zeilen[16], "");
-  EXPECT_EQ(datei.zeilen[17], "     Die Beheizung erfolgt durch:");
+  ASSERT_EQ(datei->size(), 43u);
+  EXPECT_EQ((*datei)[15], "300,12.3,24.4");
+  EXPECT_EQ((*datei)[16], "");
+  EXPECT_EQ((*datei)[17], "     Die Beheizung erfolgt durch:");
   // The text part takes the locale's separator, the data block the point.
-  EXPECT_EQ(datei.zeilen[41],
+  EXPECT_EQ((*datei)[41],
             "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm");
-  EXPECT_EQ(datei.zeilen[42], "True");
+  EXPECT_EQ((*datei)[42], "True");
 }
 
 // The values the file restores, taken from `quelle`, everything else from `ziel`.
@@ -165,13 +181,13 @@ class Rundreise : public ::testing::TestWithParam<std::function<void(Anlagendate
 TEST_P(Rundreise, LadenStelltJedesGespeicherteFeldWiederHer) {
   Anlagendaten gespeichert = BeispielAnlage();
   GetParam()(gespeichert);
-  Zeilenergebnis datei = SchreibeProjektdatei({BeispielTexte(), gespeichert}, ',');
-  ASSERT_FALSE(datei.fehler);
+  Ergebnis<Zeilen> datei = Dateizeilen({BeispielTexte(), gespeichert});
+  ASSERT_TRUE(datei) << datei.grund();
 
-  Projekt projekt{{}, AndereAnlage()};
-  std::string text;
-  const Ladeergebnis geladen = ProjektLaden(datei.zeilen, projekt, text);
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  Ergebnis<GeladenesProjekt> geladen = Lies(*datei, AndereAnlage());
+  ASSERT_TRUE(geladen) << geladen.grund();
+  const Projekt& projekt = geladen->projekt;
+  const std::string& text = geladen->text;
 
   Anlagendaten sollDaten = GespeicherteFelder(AndereAnlage(), gespeichert);
   // The file does not hold an open plant's vessel; it is worked out again from the loaded
@@ -209,45 +225,45 @@ TEST(Projekttexte, KommaAnfuehrungszeichenUndBlanksKommenGenauZurueck) {
   texte[4] = "  Müller, \"Hans\"  ";
   texte[6] = ",";
   texte[11] = "\"";
-  Zeilenergebnis datei = SchreibeProjektdatei({texte, BeispielAnlage()}, ',');
-  ASSERT_FALSE(datei.fehler);
-  EXPECT_EQ(datei.zeilen[3], "  Müller, \"Hans\"  ");
-  Ladeergebnis geladen = LeseProjektdatei(datei.zeilen, Anlagendaten{});
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
-  EXPECT_EQ(geladen.projekt->persDat, texte);
+  Ergebnis<Zeilen> datei = Dateizeilen({texte, BeispielAnlage()});
+  ASSERT_TRUE(datei) << datei.grund();
+  EXPECT_EQ((*datei)[3], "  Müller, \"Hans\"  ");
+  Ergebnis<GeladenesProjekt> geladen = Lies(*datei);
+  ASSERT_TRUE(geladen) << geladen.grund();
+  EXPECT_EQ(geladen->projekt.persDat, texte);
 }
 
 TEST(Schreiben, VerweigertWasNichtWiederGelesenWuerde) {
   PersDat mitUmbruch = BeispielTexte();
   mitUmbruch[5] = "Anna\nMaria";
-  EXPECT_TRUE(SchreibeProjektdatei({mitUmbruch, BeispielAnlage()}, ',').fehler);
+  EXPECT_FALSE(SchreibeProjekt({mitUmbruch, BeispielAnlage()}, ','));
   mitUmbruch[5] = "Anna\r";
-  EXPECT_TRUE(SchreibeDatenblock({mitUmbruch, BeispielAnlage()}).fehler);
+  EXPECT_FALSE(SchreibeDatenblock({mitUmbruch, BeispielAnlage()}));
 
   Anlagendaten daten = BeispielAnlage();
   daten.MembranDN = "20\"25";
-  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+  EXPECT_FALSE(SchreibeDatenblock({BeispielTexte(), daten}));
 
   daten = BeispielAnlage();
   daten.TempIndex = 0;
-  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+  EXPECT_FALSE(SchreibeDatenblock({BeispielTexte(), daten}));
 
   // Values no calculation stores would not load again.
   daten = BeispielAnlage();
   daten.Betriebsdruck = 1e7f;
-  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+  EXPECT_FALSE(SchreibeDatenblock({BeispielTexte(), daten}));
   daten = BeispielAnlage();
   daten.OffeneAnlage = "j";
-  EXPECT_TRUE(SchreibeDatenblock({BeispielTexte(), daten}).fehler);
+  EXPECT_FALSE(SchreibeDatenblock({BeispielTexte(), daten}));
 
   daten = BeispielAnlage();
   daten.Betriebsdruck = std::numeric_limits<float>::infinity();
-  Zeilenergebnis ergebnis = SchreibeProjektdatei({BeispielTexte(), daten}, ',');
-  EXPECT_TRUE(ergebnis.fehler);
-  EXPECT_TRUE(ergebnis.zeilen.empty());
+  Ergebnis<std::string> ergebnis = SchreibeProjekt({BeispielTexte(), daten}, ',');
+  EXPECT_FALSE(ergebnis);
+  EXPECT_NE(ergebnis.grund().find("Betriebsdruck"), std::string::npos) << ergebnis.grund();
 }
 
-Zeilen GueltigeDatei() { return SchreibeProjektdatei(BeispielProjekt(), ',').zeilen; }
+Zeilen GueltigeDatei() { return *Dateizeilen(BeispielProjekt()); }
 
 struct Zahlfall {
   const char* text;
@@ -261,9 +277,9 @@ TEST_P(Zahlformen, WerdenGelesen) {
   Zeilen datei = GueltigeDatei();
   datei[14] = std::string("51.37,1200,90,42.7,12.5,1.3,") + GetParam().text +
               ",0.0356,0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
-  Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
-  EXPECT_EQ(geladen.projekt->daten.KatalogGefaess, GetParam().wert);
+  Ergebnis<GeladenesProjekt> geladen = Lies(datei);
+  ASSERT_TRUE(geladen) << geladen.grund();
+  EXPECT_EQ(geladen->projekt.daten.KatalogGefaess, GetParam().wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Zahlformen,
@@ -277,9 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Zahlformen,
 TEST(Laden, DateiDieNachDemDatenblockEndetZeigtLeerenText) {
   Zeilen datei = GueltigeDatei();
   datei.resize(16);
-  Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
-  EXPECT_EQ(geladen.text, "");
+  Ergebnis<GeladenesProjekt> geladen = Lies(datei);
+  ASSERT_TRUE(geladen) << geladen.grund();
+  EXPECT_EQ(geladen->text, "");
 }
 
 TEST(Laden, TextteilBisFuenfundsechzigtausendZeichen) {
@@ -287,12 +303,12 @@ TEST(Laden, TextteilBisFuenfundsechzigtausendZeichen) {
   datei.resize(16);
   // 649 lines of 98 characters and their CR LF, then one of 98: 65000 characters in all.
   for (int i = 0; i < 650; ++i) datei.push_back(std::string(98, 'x'));
-  EXPECT_TRUE(LeseProjektdatei(datei, Anlagendaten{}).projekt);
+  EXPECT_TRUE(Lies(datei));
   datei.back() += "ä";  // one character more, whatever its byte count
-  Ladeergebnis zuLang = LeseProjektdatei(datei, Anlagendaten{});
-  EXPECT_FALSE(zuLang.projekt);
-  EXPECT_FALSE(zuLang.fehler.empty());
-  EXPECT_TRUE(zuLang.zuGross);
+  Ergebnis<GeladenesProjekt> zuLang = Lies(datei);
+  EXPECT_FALSE(zuLang);
+  EXPECT_FALSE(zuLang.grund().empty());
+  EXPECT_EQ(zuLang.fehlschlag().was, kZuGross);
 }
 
 struct Defekt {
@@ -302,21 +318,16 @@ struct Defekt {
 
 class Defekte : public ::testing::TestWithParam<Defekt> {};
 
-TEST_P(Defekte, WerdenVerweigertOhneEtwasZuAendern) {
+TEST_P(Defekte, WerdenMitGrundVerweigert) {
   Zeilen datei = GueltigeDatei();
   GetParam().mache(datei);
 
-  Projekt projekt{{"0", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, AndereAnlage()};
-  std::string text = "vorher";
-  const Projekt vorher = projekt;
-
-  const Ladeergebnis geladen = ProjektLaden(datei, projekt, text);
-  ASSERT_FALSE(geladen.projekt);
-  EXPECT_FALSE(geladen.fehler.empty());
+  const Ergebnis<GeladenesProjekt> geladen = Lies(datei, AndereAnlage());
+  ASSERT_FALSE(geladen);
+  EXPECT_FALSE(geladen.grund().empty());
   // Only a text part beyond what the viewer holds makes a file too large.
-  EXPECT_EQ(geladen.zuGross, std::string(GetParam().name) == "TextteilZuLang");
-  EXPECT_EQ(projekt, vorher);
-  EXPECT_EQ(text, "vorher");
+  EXPECT_EQ(geladen.fehlschlag().was,
+            std::string(GetParam().name) == "TextteilZuLang" ? kZuGross : kNichtGeladen);
 }
 
 // Replaces line `nr` (counted from 1).
@@ -395,16 +406,12 @@ TEST_P(Unmoegliche, WerdenMitZeileUndFeldVerweigert) {
   const Unmoeglich& fall = GetParam();
   Projekt gespeichert = BeispielProjekt();
   if (fall.offen) gespeichert.daten.OffeneAnlage = "J";
-  Zeilen datei = SchreibeProjektdatei(gespeichert, ',').zeilen;
+  Zeilen datei = *Dateizeilen(gespeichert);
   datei.at(fall.zeile - 1) = fall.inhalt;
 
-  Projekt projekt = BeispielProjekt();
-  std::string text = "vorher";
-  const Ladeergebnis geladen = ProjektLaden(datei, projekt, text);
-  ASSERT_FALSE(geladen.projekt);
-  EXPECT_EQ(geladen.fehler.substr(0, fall.grund.size()), fall.grund) << geladen.fehler;
-  EXPECT_EQ(projekt, BeispielProjekt());
-  EXPECT_EQ(text, "vorher");
+  const Ergebnis<GeladenesProjekt> geladen = Lies(datei, BeispielAnlage());
+  ASSERT_FALSE(geladen);
+  EXPECT_EQ(geladen.grund().substr(0, fall.grund.size()), fall.grund) << geladen.grund();
 }
 
 // The fourteen values of line 15 with the one at `feld` (from 1) replaced.
@@ -470,13 +477,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Laden, OffenesGefaessAusDenGroesstenWerten) {
   Projekt gespeichert = BeispielProjekt();
   gespeichert.daten.OffeneAnlage = "J";
-  Zeilen datei = SchreibeProjektdatei(gespeichert, ',').zeilen;
+  Zeilen datei = *Dateizeilen(gespeichert);
   datei.at(14) = "51.37,34000,90,2040,12.5,0,0,0.1,0,0,0,0,\"\",\"\"";
-  const Ladeergebnis geladen = LeseProjektdatei(datei, Anlagendaten{});
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
-  EXPECT_EQ(geladen.projekt->daten.OffenGefaess, 4250.0f);
+  const Ergebnis<GeladenesProjekt> geladen = Lies(datei);
+  ASSERT_TRUE(geladen) << geladen.grund();
+  EXPECT_EQ(geladen->projekt.daten.OffenGefaess, 4250.0f);
   Zeilen bericht;
-  BerichtSchreiben(geladen.projekt->daten, ',', bericht);
+  BerichtSchreiben(geladen->projekt.daten, ',', bericht);
   EXPECT_NE(std::find(bericht.begin(), bericht.end(),
                       "     Offenes Gefäss; Inhalt mindestens: 4250  ltr"),
             bericht.end());
@@ -518,12 +525,12 @@ TEST_P(Randanlagen, WerdenGespeichertUndGeladen) {
   ASSERT_TRUE(RechneGefaess(daten, texte, ',').fertig());
   ASSERT_EQ(BerechneErgebnisweg(daten, fall.katalog, ',').stopp, Ergebnisweg::Stopp::Keiner);
 
-  Zeilenergebnis datei = SchreibeProjektdatei({BeispielTexte(), daten}, ',');
-  ASSERT_FALSE(datei.fehler) << *datei.fehler;
-  const Ladeergebnis geladen = LeseProjektdatei(datei.zeilen, Anlagendaten{});
-  ASSERT_TRUE(geladen.projekt) << geladen.fehler;
+  Ergebnis<Zeilen> datei = Dateizeilen({BeispielTexte(), daten});
+  ASSERT_TRUE(datei) << datei.grund();
+  const Ergebnis<GeladenesProjekt> geladen = Lies(*datei);
+  ASSERT_TRUE(geladen) << geladen.grund();
   Zeilen bericht;
-  BerichtSchreiben(geladen.projekt->daten, ',', bericht);
+  BerichtSchreiben(geladen->projekt.daten, ',', bericht);
   for (const auto& zeile : bericht) EXPECT_FALSE(ZeigtUnzahl(zeile)) << zeile;
 
   if (std::string(fall.name) == "BetriebsdruckGroesst") {
@@ -550,10 +557,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Laden, DatenblockAllein) {
   Zeilen datei = GueltigeDatei();
-  DatenblockErgebnis block = LeseDatenblock(datei, AndereAnlage());
-  ASSERT_TRUE(block.block) << block.fehler;
-  EXPECT_EQ(block.block->zeilen, 16u);
-  EXPECT_EQ(block.block->projekt.daten, GespeicherteFelder(AndereAnlage(), BeispielAnlage()));
+  const auto block = LeseDatenblock(datei, AndereAnlage());
+  ASSERT_TRUE(block) << block.grund();
+  EXPECT_EQ(block->zeilen, 16u);
+  EXPECT_EQ(block->projekt.daten, GespeicherteFelder(AndereAnlage(), BeispielAnlage()));
 }
 
 }  // namespace

@@ -31,6 +31,23 @@ TEST(Windows1252, LateinischEinsUndDieSonderzeichenDerZeile80) {
   EXPECT_EQ(AusWindows1252("\x99\x9E\x9F"), "™žŸ");
 }
 
+// True when Windows-1252 has a byte for the code point: its UTF-8 form is written as one byte.
+bool InWindows1252(char32_t code) {
+  std::string utf8;
+  if (code < 0x80) {
+    utf8 += static_cast<char>(code);
+  } else if (code < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (code >> 6));
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xE0 | (code >> 12));
+    utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  const std::optional<std::string> byte = AlsWindows1252(utf8);
+  return byte && byte->size() == 1;
+}
+
 TEST(Windows1252, FuenfBytesOhneZeichen) {
   for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
     EXPECT_FALSE(AusWindows1252("ab" + Byte(b))) << b;
@@ -88,26 +105,24 @@ TEST(Windows1252, WieDieTabelleDerCBibliothek) {
 
 TEST(Dateibytes, ZeilenMitCrLf) {
   const Zeilen zeilen = {"ä ü Ü 0-120°C cm²", "", "x"};
-  const Dateibytes kodiert = ZeilenAlsBytes(zeilen);
-  ASSERT_FALSE(kodiert.fehler) << *kodiert.fehler;
-  EXPECT_EQ(kodiert.bytes,
+  const Ergebnis<std::string> kodiert = ZeilenAlsBytes(zeilen);
+  ASSERT_TRUE(kodiert) << kodiert.grund();
+  EXPECT_EQ(*kodiert,
             "\xE4 \xFC \xDC 0-120\xB0"
             "C cm\xB2\r\n\r\nx\r\n");
-  const Dateizeilen gelesen = BytesAlsZeilen(kodiert.bytes);
-  ASSERT_FALSE(gelesen.fehler) << *gelesen.fehler;
-  EXPECT_EQ(gelesen.zeilen, zeilen);
+  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen(*kodiert);
+  ASSERT_TRUE(gelesen) << gelesen.grund();
+  EXPECT_EQ(*gelesen, zeilen);
 }
 
 TEST(Dateibytes, VerweigerteZeileWirdGenannt) {
-  const Dateibytes kodiert = ZeilenAlsBytes({"gut", "auch gut", "Ω = 1"});
-  ASSERT_TRUE(kodiert.fehler);
-  EXPECT_NE(kodiert.fehler->find("Zeile 3 "), std::string::npos) << *kodiert.fehler;
-  EXPECT_TRUE(kodiert.bytes.empty());
+  const Ergebnis<std::string> kodiert = ZeilenAlsBytes({"gut", "auch gut", "Ω = 1"});
+  ASSERT_FALSE(kodiert);
+  EXPECT_NE(kodiert.grund().find("Zeile 3 "), std::string::npos) << kodiert.grund();
 
-  const Dateizeilen gelesen = BytesAlsZeilen("gut\r\nauch\x9D gut\r\n");
-  ASSERT_TRUE(gelesen.fehler);
-  EXPECT_NE(gelesen.fehler->find("Zeile 2 "), std::string::npos) << *gelesen.fehler;
-  EXPECT_TRUE(gelesen.zeilen.empty());
+  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen("gut\r\nauch\x9D gut\r\n");
+  ASSERT_FALSE(gelesen);
+  EXPECT_NE(gelesen.grund().find("Zeile 2 "), std::string::npos) << gelesen.grund();
 }
 
 // Bytes that are no project file's, refused with what they are: another encoding, CR alone as a
@@ -121,10 +136,9 @@ struct Fremdfall {
 class FremdeBytes : public ::testing::TestWithParam<Fremdfall> {};
 
 TEST_P(FremdeBytes, WerdenBenannt) {
-  const Dateizeilen gelesen = BytesAlsZeilen(GetParam().bytes);
-  ASSERT_TRUE(gelesen.fehler);
-  EXPECT_EQ(*gelesen.fehler, GetParam().grund);
-  EXPECT_TRUE(gelesen.zeilen.empty());
+  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen(GetParam().bytes);
+  ASSERT_FALSE(gelesen);
+  EXPECT_EQ(gelesen.grund(), GetParam().grund);
 }
 
 using namespace std::string_literals;
@@ -189,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Windows-1252 text: a file this program wrote may hold the same bytes ("ß“" is DF 93, a valid
 // UTF-8 pair), so it is read as Windows-1252.
 TEST(Dateibytes, Utf8OhneMarkeAlsWindows1252) {
-  const Dateizeilen gelesen = BytesAlsZeilen("J\xC3\xBCrgens\r\nStra\xDF\x93\r\n");
-  ASSERT_FALSE(gelesen.fehler) << *gelesen.fehler;
-  EXPECT_EQ(gelesen.zeilen, (Zeilen{"JÃ¼rgens", "Straß“"}));
+  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen("J\xC3\xBCrgens\r\nStra\xDF\x93\r\n");
+  ASSERT_TRUE(gelesen) << gelesen.grund();
+  EXPECT_EQ(*gelesen, (Zeilen{"JÃ¼rgens", "Straß“"}));
 }
 
 struct Trennfall {

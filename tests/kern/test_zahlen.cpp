@@ -23,7 +23,6 @@ TEST_P(ZahlLokalTest, LiestNurKlareZahlen) {
   const LokalFall& fall = GetParam();
   auto wert = ZahlLokal(fall.text, fall.dezimal);
   ASSERT_EQ(wert.has_value(), fall.zahl) << '"' << fall.text << '"';
-  EXPECT_EQ(IstZahl(fall.text, fall.dezimal), fall.zahl);
   if (fall.zahl) {
     EXPECT_DOUBLE_EQ(*wert, fall.wert) << fall.text;
   }

@@ -63,7 +63,7 @@ QWidget* Gehe(Anwendung& a, const QString& ziel) {
   if (ziel == QLatin1String("Projektblatt")) return a.projektblatt();
   a.zeigeEingabe();
   if (ziel == QLatin1String("Eingabe")) return a.eingabe();
-  a.zeigeErgebnis();
+  a.ergebnisAnzeigen(true);
   return a.ergebnis();
 }
 
@@ -91,7 +91,7 @@ class AnwendungTest : public QObject {
     QVERIFY(blatt);  // left behind hidden, not unloaded
 
     QPointer<frmVarneko> eingabe = a.eingabe();
-    a.zeigeErgebnis();
+    a.ergebnisAnzeigen(true);
     QCOMPARE(Sichtbar(a), QList<QWidget*>{a.ergebnis()});
     QVERIFY(eingabe);
 
@@ -123,7 +123,7 @@ class AnwendungTest : public QObject {
     QLineEdit* leistung = eingabe->feld(Eingabefeld::Leistung);
     leistung->setText(QStringLiteral("100"));
     eingabe->feld(Eingabefeld::Hoehe)->setFocus();
-    a.zeigeErgebnis();
+    a.ergebnisAnzeigen(true);
     QVERIFY(QTest::qWaitForWindowExposed(a.ergebnis()));
     QTRY_VERIFY(!eingabe->windowHandle());
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "gui/basis/projektdatei.h"
 #include "gui/druck/malziel.h"
 #include "gui/druck/rohrdruck.h"
 #include "gui/schirme/form2.h"
@@ -210,9 +209,9 @@ class TestSpeichernLaden : public QObject {
     auto* rolle = b.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
     QCOMPARE(rolle->toPlainText(), Textteil(bytes));
     // Every saved field came back: written again, the data block is the file's.
-    const Zeilenergebnis wieder = SchreibeDatenblock(b.projekt());
-    QVERIFY(!wieder.fehler);
-    QCOMPARE(QByteArray::fromStdString(ZeilenAlsBytes(wieder.zeilen).bytes),
+    const Ergebnis<std::vector<std::string>> wieder = SchreibeDatenblock(b.projekt());
+    QVERIFY(wieder);
+    QCOMPARE(QByteArray::fromStdString(*ZeilenAlsBytes(*wieder)),
              bytes.left(bytes.indexOf("\r\n\r\n") + 2));
   }
 
@@ -243,9 +242,9 @@ class TestSpeichernLaden : public QObject {
       QCOMPARE(QString::fromStdString(a.projekt().persDat[static_cast<std::size_t>(i)]),
                kTexte.at(i - 1));
     }
-    const Zeilenergebnis wieder = SchreibeDatenblock(a.projekt());
-    QVERIFY(!wieder.fehler);
-    QCOMPARE(QByteArray::fromStdString(ZeilenAlsBytes(wieder.zeilen).bytes),
+    const Ergebnis<std::vector<std::string>> wieder = SchreibeDatenblock(a.projekt());
+    QVERIFY(wieder);
+    QCOMPARE(QByteArray::fromStdString(*ZeilenAlsBytes(*wieder)),
              bytes.left(bytes.indexOf("\r\n\r\n") + 2));
     auto* rolle = a.textanzeige()->findChild<QPlainTextEdit*>(QStringLiteral("txtTextRolle"));
     QCOMPARE(rolle->toPlainText(), Textteil(bytes));

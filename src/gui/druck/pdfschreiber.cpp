@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
-#include "gui/basis/projektdatei.h"
+#include "gui/basis/dateisystem.h"
+#include "gui/basis/kerntext.h"
 #include "gui/druck/rohrdruck.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr int kAufloesung = 1200;
 
 QString Anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
-QString NichtSchreibbar(const QString& datei) {
-  return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Anzeige(datei));
+Fehlschlag NichtSchreibbar(const QString& datei) {
+  return Grund(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Anzeige(datei)));
 }
 
 // A document the PDF engine finished has its header and, last, its end-of-file mark; anything
@@ -29,15 +30,16 @@ bool Vollstaendig(const QByteArray& inhalt) {
 
 }  // namespace
 
-QString SchreibePdf(const QString& datei, const QString& titel, const Pdfinhalt& zeichnen) {
+std::optional<Fehlschlag> SchreibePdf(const QString& datei, const QString& titel,
+                                      const Pdfinhalt& zeichnen) {
   const QFileInfo ziel(datei);
   const QString ordner = ziel.absolutePath();
   if (ziel.isDir()) {
-    return QStringLiteral("„%1“ ist ein Ordner, keine Datei.")
-        .arg(Anzeige(ziel.absoluteFilePath()));
+    return Grund(
+        QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(Anzeige(ziel.absoluteFilePath())));
   }
   if (!QFileInfo(ordner).isDir()) {
-    return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(Anzeige(ordner));
+    return Grund(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(Anzeige(ordner)));
   }
 
   // Drawn into memory first: a PDF engine ignores a write that stops short, so it never writes
@@ -55,10 +57,9 @@ QString SchreibePdf(const QString& datei, const QString& titel, const Pdfinhalt&
   }
   if (!Vollstaendig(inhalt)) return NichtSchreibbar(datei);
 
-  const QString grund = DateiErsetzen(datei, inhalt);
-  if (!grund.isEmpty()) {
-    return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
-        .arg(Anzeige(datei), grund);
+  if (const std::optional<Fehlschlag> fehler = ErsetzeDatei(datei, inhalt)) {
+    return Grund(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                     .arg(Anzeige(datei), KernText(fehler->grund)));
   }
-  return {};
+  return std::nullopt;
 }

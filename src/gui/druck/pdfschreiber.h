@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "gui/druck/druckstueck.h"
+#include "kern/fehlschlag.h"
 
 // Writes what `zeichnen` draws as the PDF file `datei` (A4 portrait with the report's margins,
-// as on paper), replacing a file of that name, with `titel` as the document's title. Returns the
-// empty text, or in German why nothing was written; then neither a partial file nor a changed old
-// one is left behind, also when the program is ended meanwhile.
-QString SchreibePdf(const QString& datei, const QString& titel, const Pdfinhalt& zeichnen);
+// as on paper), replacing a file of that name, with `titel` as the document's title. Nothing on
+// success, otherwise why nothing was written (the reason alone, in German); then neither a
+// partial file nor a changed old one is left behind, also when the program is ended meanwhile.
+std::optional<Fehlschlag> SchreibePdf(const QString& datei, const QString& titel,
+                                      const Pdfinhalt& zeichnen);

@@ -14,10 +14,11 @@
 
 #include "gui/basis/dialoge.h"
 #include "gui/basis/einstellungen.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
-#include "gui/basis/projektdatei.h"
 #include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
+#include "kern/datei/projektdatei.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class Projekttextpruefer : public QValidator {
   using QValidator::QValidator;
 
   State validate(QString& text, int&) const override {
-    return AlsProjekttextSpeicherbar(text) ? Acceptable : Invalid;
+    return AlsProjekttextSpeicherbar(AlsKernText(text)) ? Acceptable : Invalid;
   }
 };
 
@@ -174,19 +175,19 @@ void Form2::cmdWeiter_Click() {
 
 void Form2::mnuItemOpen_Click() {
   QString text;
-  if (ProjektLaden(this, dialoge_, projekt_, text)) geladen(text);
+  if (Befehl::Laden(this, dialoge_, projekt_, text)) geladen(text);
 }
 
 bool Form2::ladeProjekt(const QString& dateiname) {
   QString text;
-  if (!ProjektLadenAus(this, dialoge_, dateiname, projekt_, text)) return false;
+  if (!Befehl::Laden(this, dialoge_, dateiname, projekt_, text)) return false;
   geladen(text);
   return true;
 }
 
 void Form2::zuletztLaden(const QString& datei) {
   QString text;
-  if (ProjektLadenZuletzt(this, dialoge_, datei, projekt_, text)) {
+  if (Befehl::Laden(this, dialoge_, Befehl::Zuletzt{datei}, projekt_, text)) {
     geladen(text);
   } else {
     zuletztGeoeffnetZeigen();

@@ -20,6 +20,7 @@
 #include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
 #include "gui/druck/malziel.h"
+#include "gui/druck/rohrdruck.h"
 #include "gui/schirme/frmgegenpruefung.h"
 #include "kern/bericht/berichtsrumpf.h"
 #include "kern/bericht/nachweistext.h"
@@ -131,9 +132,9 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
                               Qt::CTRL | Qt::Key_E);
   connect(mnuItemSave_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemSave_Click);
   connect(mnuItemPrinter_, &QAction::triggered, this,
-          [this] { BerichtDrucken(this, dialoge_, projekt_, dezimal_); });
+          [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemPdf_, &QAction::triggered, this,
-          [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
+          [this] { Befehl::AlsPdf(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
 
   mnuItemNachweis_ = menuBar()->addMenu(QStringLiteral("&Nachweis"));
@@ -265,5 +266,5 @@ void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisi
 
 void frmAnzeigeTafel::mnuItemSave_Click() {
   // Each showing of a result is saved at most once.
-  if (ProjektSpeichern(this, dialoge_, projekt_, dezimal_)) mnuItemSave_->setEnabled(false);
+  if (Befehl::Speichern(this, dialoge_, projekt_, dezimal_)) mnuItemSave_->setEnabled(false);
 }

@@ -8,6 +8,7 @@
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
+#include "gui/druck/rohrdruck.h"
 
 frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char dezimal,
                                QWidget* eltern)
@@ -45,9 +46,9 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
                               Qt::CTRL | Qt::Key_E);
   // The report of the loaded data block, not the text shown.
   connect(mnuItemPrinter_, &QAction::triggered, this,
-          [this] { BerichtDrucken(this, dialoge_, projekt_, dezimal_); });
+          [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemPdf_, &QAction::triggered, this,
-          [this] { BerichtAlsPdf(this, dialoge_, projekt_, dezimal_); });
+          [this] { Befehl::AlsPdf(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeText::beendenGewuenscht);
   Tastaturregeln(*this);
 }

@@ -137,9 +137,9 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
     knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
   }
   connect(cmdDrucken, &QPushButton::clicked, this,
-          [this] { DruckstueckDrucken(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+          [this] { Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
   connect(cmdPdf, &QPushButton::clicked, this,
-          [this] { DruckstueckAlsPdf(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
   connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* knoepfe = new QHBoxLayout;

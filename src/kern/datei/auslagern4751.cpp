@@ -10,7 +10,6 @@
 #include <string_view>
 #include <utility>
 
-#include "kern/bericht/speicheransicht4751.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/zahlen.h"
 #include "kern/zeichen.h"
@@ -261,9 +260,9 @@ class Schreiber {
     anhaengen(ZahlDatei(static_cast<float>(index), puffer));
   }
 
-  Zeilenergebnis ergebnis() && {
-    if (fehler_) return {{}, std::move(fehler_)};
-    return {std::move(zeilen_), std::nullopt};
+  Ergebnis<std::vector<std::string>> ergebnis() && {
+    if (fehler_) return Fehlschlag{{}, std::move(*fehler_)};
+    return std::move(zeilen_);
   }
 
  private:
@@ -467,7 +466,7 @@ Datenblock LiesBlock(const std::vector<std::string>& zeilen, const Anlagendaten&
 
 }  // namespace
 
-Zeilenergebnis SchreibeDatenblock(const Projekt& projekt) {
+Ergebnis<std::vector<std::string>> SchreibeDatenblock(const Projekt& projekt) {
   Schreiber s;
   for (int i = 1; i <= kProjekttexte; ++i) {
     s.rohzeile(projekt.persDat[static_cast<std::size_t>(i)], i);
@@ -476,60 +475,13 @@ Zeilenergebnis SchreibeDatenblock(const Projekt& projekt) {
   return std::move(s).ergebnis();
 }
 
-DatenblockErgebnis LeseDatenblock(const std::vector<std::string>& zeilen,
-                                  const Anlagendaten& bisher) {
+Ergebnis<Datenblock> LeseDatenblock(const std::vector<std::string>& zeilen,
+                                    const Anlagendaten& bisher) {
   try {
-    return {LiesBlock(zeilen, bisher), {}};
+    return LiesBlock(zeilen, bisher);
   } catch (const Lesefehler& fehler) {
-    return {std::nullopt, fehler.grund};
+    return Fehlschlag{{}, fehler.grund};
   } catch (const std::exception&) {
-    return {std::nullopt, "Der Datenblock konnte nicht gelesen werden."};
+    return Fehlschlag{{}, "Der Datenblock konnte nicht gelesen werden."};
   }
-}
-
-Zeilenergebnis SchreibeProjektdatei(const Projekt& projekt, char dezimal) {
-  Zeilenergebnis ergebnis = SchreibeDatenblock(projekt);
-  if (ergebnis.fehler) return ergebnis;
-  BerichtSchreiben(projekt.daten, dezimal, ergebnis.zeilen);
-  ergebnis.zeilen.emplace_back(kSchlusszeile);
-  return ergebnis;
-}
-
-Ladeergebnis LeseProjektdatei(const std::vector<std::string>& zeilen, const Anlagendaten& bisher) {
-  try {
-    DatenblockErgebnis gelesen = LeseDatenblock(zeilen, bisher);
-    if (!gelesen.block) return {std::nullopt, {}, gelesen.fehler};
-
-    Ladeergebnis ergebnis;
-    ergebnis.projekt = std::move(gelesen.block->projekt);
-    Anlagendaten& daten = ergebnis.projekt->daten;
-    if (IstGesetzt(daten.OffeneAnlage)) daten.OffenGefaess = D4751::OffenGefaessInhalt(daten);
-    std::size_t zeichen = 0;
-    for (std::size_t i = gelesen.block->zeilen; i < zeilen.size(); ++i) {
-      zeichen += Zeichenzahl(zeilen[i]) + 2;
-      // Checked line by line, so that a huge file is refused before it is copied.
-      if (zeichen > kTextteilHoechstens) {
-        return {std::nullopt,
-                {},
-                "Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
-                    " Zeichen; so viel kann die Anzeige nicht fassen.",
-                true};
-      }
-      ergebnis.text += zeilen[i];
-      ergebnis.text += "\r\n";
-    }
-    return ergebnis;
-  } catch (const std::exception&) {
-    return {std::nullopt, {}, "Die Datei konnte nicht gelesen werden."};
-  }
-}
-
-Ladeergebnis ProjektLaden(const std::vector<std::string>& zeilen, Projekt& projekt,
-                          std::string& text) {
-  Ladeergebnis ergebnis = LeseProjektdatei(zeilen, projekt.daten);
-  if (!ergebnis.projekt) return ergebnis;
-  // Moves cannot fail, so the two are replaced together or not at all.
-  projekt = std::move(*ergebnis.projekt);
-  text = std::move(ergebnis.text);
-  return ergebnis;
 }

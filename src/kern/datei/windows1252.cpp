@@ -118,8 +118,6 @@ std::optional<std::string> FremdeKodierung(std::string_view bytes) {
 
 }  // namespace
 
-bool InWindows1252(char32_t zeichen) { return Byte(zeichen).has_value(); }
-
 std::optional<std::string> AlsWindows1252(std::string_view utf8) {
   std::string bytes;
   bytes.reserve(utf8.size());
@@ -159,48 +157,49 @@ std::vector<std::string> TeileZeilen(std::string_view bytes) {
   return zeilen;
 }
 
-Dateibytes ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
-  Dateibytes ergebnis;
+Ergebnis<std::string> ZeilenAlsBytes(const std::vector<std::string>& zeilen) {
+  std::string bytes;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     std::optional<std::string> zeile = AlsWindows1252(zeilen[i]);
     if (!zeile) {
-      return {{},
-              "Zeile " + std::to_string(i + 1) +
-                  " enthält ein Zeichen, das in Windows-1252 nicht geschrieben werden kann."};
+      return Fehlschlag{
+          {},
+          "Zeile " + std::to_string(i + 1) +
+              " enthält ein Zeichen, das in Windows-1252 nicht geschrieben werden kann."};
     }
-    ergebnis.bytes += *zeile;
-    ergebnis.bytes += "\r\n";
+    bytes += *zeile;
+    bytes += "\r\n";
   }
-  return ergebnis;
+  return bytes;
 }
 
-Dateizeilen BytesAlsZeilen(std::string_view bytes) {
+Ergebnis<std::vector<std::string>> BytesAlsZeilen(std::string_view bytes) {
   if (const std::optional<std::string> kodierung = FremdeKodierung(bytes)) {
-    return {{},
-            "Die Datei ist in " + *kodierung +
-                " geschrieben; eine Projektdatei ist in Windows-1252 geschrieben."};
+    return Fehlschlag{{},
+                      "Die Datei ist in " + *kodierung +
+                          " geschrieben; eine Projektdatei ist in Windows-1252 geschrieben."};
   }
-  Dateizeilen ergebnis;
   // CR and LF are single bytes in Windows-1252, so the bytes split as they stand.
-  ergebnis.zeilen = TeileZeilen(bytes);
-  for (std::size_t i = 0; i < ergebnis.zeilen.size(); ++i) {
+  std::vector<std::string> zeilen = TeileZeilen(bytes);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const std::string nummer = "Zeile " + std::to_string(i + 1);
     // What is left of a CR in a line is one without its LF: a line end of its own, as some
     // programs write them, which would run the lines of the data block together.
-    if (ergebnis.zeilen[i].find('\r') != std::string::npos) {
-      return {{}, nummer + " endet mit CR ohne LF; die Zeilen einer Projektdatei enden mit CR LF."};
+    if (zeilen[i].find('\r') != std::string::npos) {
+      return Fehlschlag{
+          {}, nummer + " endet mit CR ohne LF; die Zeilen einer Projektdatei enden mit CR LF."};
     }
-    std::optional<std::string> text = AusWindows1252(ergebnis.zeilen[i]);
+    std::optional<std::string> text = AusWindows1252(zeilen[i]);
     if (!text) {
       // Such bytes are common in UTF-8, which a Windows-1252 text of the code page's own letters
       // hardly ever is; the hint is only given where the whole file reads as UTF-8.
-      return {{},
-              nummer + " enthält ein Byte, das in Windows-1252 für kein Zeichen steht" +
-                  (IstUtf8(bytes) ? "; die Datei ist wohl in UTF-8 geschrieben, eine "
-                                    "Projektdatei in Windows-1252."
-                                  : ".")};
+      return Fehlschlag{{},
+                        nummer + " enthält ein Byte, das in Windows-1252 für kein Zeichen steht" +
+                            (IstUtf8(bytes) ? "; die Datei ist wohl in UTF-8 geschrieben, eine "
+                                              "Projektdatei in Windows-1252."
+                                            : ".")};
     }
-    ergebnis.zeilen[i] = std::move(*text);
+    zeilen[i] = std::move(*text);
   }
-  return ergebnis;
+  return zeilen;
 }

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// True when Windows-1252 has a byte for the character (a Unicode code point).
-bool InWindows1252(char32_t zeichen);
+#include "kern/fehlschlag.h"
 
 // One line of UTF-8 text as Windows-1252 bytes; nothing when the text holds a character the code
 // page has no byte for, or is no valid UTF-8.
@@ -23,25 +22,13 @@ std::optional<std::string> AusWindows1252(std::string_view bytes);
 // as well. A lone CR is no line end and stays in its line.
 std::vector<std::string> TeileZeilen(std::string_view bytes);
 
-// The bytes of a file or why there are none; the reason names the line (counted from 1).
-struct Dateibytes {
-  std::string bytes;
-  std::optional<std::string> fehler;
-};
-
 // UTF-8 lines as Windows-1252 bytes, CR LF after every line. A character without a byte is an
-// error, never a substitute.
-Dateibytes ZeilenAlsBytes(const std::vector<std::string>& zeilen);
-
-// The lines of a file or why it holds none that can be read.
-struct Dateizeilen {
-  std::vector<std::string> zeilen;
-  std::optional<std::string> fehler;
-};
+// error, never a substitute; the reason names the line (counted from 1).
+Ergebnis<std::string> ZeilenAlsBytes(const std::vector<std::string>& zeilen);
 
 // Windows-1252 bytes as UTF-8 lines, split as TeileZeilen splits them. Bytes in another encoding
 // are refused naming it: a byte-order mark of UTF-8 or UTF-16, or line ends of UTF-16. So is a CR
 // without its LF, named as a line end, and a byte that stands for no character, with a hint where
 // the whole file reads as UTF-8. A UTF-8 file that holds no such byte cannot be told from
 // Windows-1252 text and is read as that.
-Dateizeilen BytesAlsZeilen(std::string_view bytes);
+Ergebnis<std::vector<std::string>> BytesAlsZeilen(std::string_view bytes);

@@ -1,4 +1,4 @@
-#include "gui/basis/projektdatei.h"
+#include "gui/basis/dateisystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,19 +13,10 @@
 #include <unistd.h>
 #endif
 
-#include "kern/datei/auslagern4751.h"
-#include "kern/datei/windows1252.h"
+#include "gui/basis/kerntext.h"
+#include "kern/datei/projektdatei.h"
 
 namespace {
-
-// No project file comes anywhere near this; a larger file is not read into memory at all.
-constexpr qint64 kDateiHoechstens = 16 * 1024 * 1024;
-
-bool IstZeilenumbruch(char32_t zeichen) {
-  // Line feed, vertical tab, form feed, carriage return, next line, line and paragraph separator.
-  return (zeichen >= 0x0A && zeichen <= 0x0D) || zeichen == 0x85 || zeichen == 0x2028 ||
-         zeichen == 0x2029;
-}
 
 // Why a name that stands for something other than a regular file is not loaded or replaced;
 // `was` says what it is, `tun` what is done with regular files only.
@@ -107,67 +98,37 @@ QString Schreibgrund(const QFileDevice& datei) {
 
 }  // namespace
 
-bool AlsProjekttextSpeicherbar(QStringView text) {
-  // A lone surrogate comes out as U+FFFD, which no code page of this kind holds.
-  for (const uint code : text.toUcs4()) {
-    if (IstZeilenumbruch(code) || !InWindows1252(code)) return false;
-  }
-  return true;
-}
-
-Dateifehler ProjektdateiLesen(const QString& dateiname, std::vector<std::string>& zeilen) {
-  const Dateifehler zuGross{
-      QStringLiteral("Die Datei ist größer als %1 MiB; so groß ist keine Projektdatei.")
-          .arg(kDateiHoechstens / (1024 * 1024)),
-      true};
+Ergebnis<QByteArray> LiesDatei(const QString& dateiname) {
   QFile datei(dateiname);
-  if (const QString grund = OeffneZumLesen(datei); !grund.isEmpty()) return {grund};
-  if (datei.size() > kDateiHoechstens) return zuGross;
-  QByteArray bytes = datei.read(kDateiHoechstens + 1);
-  if (datei.error() != QFileDevice::NoError) return {datei.errorString()};
-  if (bytes.size() > kDateiHoechstens) return zuGross;
-  Dateizeilen gelesen =
-      BytesAlsZeilen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (gelesen.fehler) return {QString::fromStdString(*gelesen.fehler)};
-  zeilen = std::move(gelesen.zeilen);
-  return {};
+  if (const QString grund = OeffneZumLesen(datei); !grund.isEmpty()) return Grund(grund);
+  if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(static_cast<quint64>(datei.size()))) {
+    return *zuGross;
+  }
+  // One byte more than allowed, so that a file that grew since its size was looked at is still
+  // caught by the core's own check, without reading all of it.
+  QByteArray bytes = datei.read(static_cast<qint64>(kDateiHoechstens) + 1);
+  if (datei.error() != QFileDevice::NoError) return Grund(datei.errorString());
+  return bytes;
 }
 
-Dateifehler ProjektdateiLaden(const QString& dateiname, Projekt& projekt, QString& text) {
-  std::vector<std::string> zeilen;
-  Dateifehler fehler = ProjektdateiLesen(dateiname, zeilen);
-  if (!fehler.ok()) return fehler;
-  std::string textteil;
-  const Ladeergebnis geladen = ProjektLaden(zeilen, projekt, textteil);
-  if (!geladen.projekt) return {QString::fromStdString(geladen.fehler), geladen.zuGross};
-  text = QString::fromStdString(textteil);
-  return {};
-}
-
-QString ProjektdateiSchreiben(const QString& dateiname, const std::vector<std::string>& zeilen) {
-  const Dateibytes inhalt = ZeilenAlsBytes(zeilen);
-  if (inhalt.fehler) return QString::fromStdString(*inhalt.fehler);
-  return DateiErsetzen(dateiname, inhalt.bytes);
-}
-
-QString DateiErsetzen(const QString& dateiname, QByteArrayView bytes) {
-  if (QString grund = NichtErsetzbar(dateiname); !grund.isEmpty()) return grund;
+std::optional<Fehlschlag> ErsetzeDatei(const QString& dateiname, QByteArrayView bytes) {
+  if (QString grund = NichtErsetzbar(dateiname); !grund.isEmpty()) return Grund(grund);
   QSaveFile datei(dateiname);
   // Unbuffered, so that every write reaches the file at once and its failure shows here, not in
   // a flush that the commit would not report.
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Schreibgrund(datei);
+  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Grund(Schreibgrund(datei));
   // A write that stops short (the disk is full, say) reports no error of its own; the next one,
   // which writes nothing, does.
   qint64 geschrieben = 0;
   while (geschrieben < bytes.size()) {
     const qint64 teil = datei.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
     if (teil <= 0) {
-      QString grund = Schreibgrund(datei);
+      const QString grund = Schreibgrund(datei);
       datei.cancelWriting();
-      return grund;
+      return Grund(grund);
     }
     geschrieben += teil;
   }
-  if (!datei.commit()) return Schreibgrund(datei);
-  return {};
+  if (!datei.commit()) return Grund(Schreibgrund(datei));
+  return std::nullopt;
 }

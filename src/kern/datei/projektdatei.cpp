@@ -1,0 +1,78 @@
+#include "kern/datei/projektdatei.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "kern/bericht/speicheransicht4751.h"
+#include "kern/datei/auslagern4751.h"
+#include "kern/datei/windows1252.h"
+#include "kern/rechnung/d4751.h"
+#include "kern/zeichen.h"
+
+namespace {
+
+Fehlschlag NichtGeladen(std::string grund) {
+  return {std::string(kNichtGeladen), std::move(grund)};
+}
+Fehlschlag ZuGross(std::string grund) { return {std::string(kZuGross), std::move(grund)}; }
+
+Ergebnis<GeladenesProjekt> AusZeilen(const std::vector<std::string>& zeilen,
+                                     const Anlagendaten& bisher) {
+  Ergebnis<Datenblock> block = LeseDatenblock(zeilen, bisher);
+  if (!block) return NichtGeladen(block.grund());
+
+  GeladenesProjekt geladen{std::move(block->projekt), {}};
+  Anlagendaten& daten = geladen.projekt.daten;
+  if (IstGesetzt(daten.OffeneAnlage)) daten.OffenGefaess = D4751::OffenGefaessInhalt(daten);
+  std::size_t zeichen = 0;
+  for (std::size_t i = block->zeilen; i < zeilen.size(); ++i) {
+    zeichen += Zeichenzahl(zeilen[i]) + 2;
+    // Checked line by line, so that a huge file is refused before it is copied.
+    if (zeichen > kTextteilHoechstens) {
+      return ZuGross("Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
+                     " Zeichen; so viel kann die Anzeige nicht fassen.");
+    }
+    geladen.text += zeilen[i];
+    geladen.text += "\r\n";
+  }
+  return geladen;
+}
+
+bool IstZeilenumbruch(unsigned char byte) { return byte >= 0x0A && byte <= 0x0D; }
+
+}  // namespace
+
+std::optional<Fehlschlag> PruefeDateigroesse(std::uint64_t groesse) {
+  if (groesse <= kDateiHoechstens) return std::nullopt;
+  return ZuGross("Die Datei ist größer als " + std::to_string(kDateiHoechstens / (1024 * 1024)) +
+                 " MiB; so groß ist keine Projektdatei.");
+}
+
+Ergebnis<GeladenesProjekt> LeseProjekt(std::string_view bytes, const Anlagendaten& bisher) {
+  try {
+    if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(bytes.size())) return *zuGross;
+    Ergebnis<std::vector<std::string>> zeilen = BytesAlsZeilen(bytes);
+    if (!zeilen) return NichtGeladen(zeilen.grund());
+    return AusZeilen(*zeilen, bisher);
+  } catch (const std::exception&) {
+    return NichtGeladen("Die Datei konnte nicht gelesen werden.");
+  }
+}
+
+Ergebnis<std::string> SchreibeProjekt(const Projekt& projekt, char dezimal) {
+  Ergebnis<std::vector<std::string>> zeilen = SchreibeDatenblock(projekt);
+  if (!zeilen) return zeilen.fehlschlag();
+  BerichtSchreiben(projekt.daten, dezimal, *zeilen);
+  zeilen->emplace_back(kSchlusszeile);
+  return ZeilenAlsBytes(*zeilen);
+}
+
+bool AlsProjekttextSpeicherbar(std::string_view text) {
+  // The other line breaks (next line, line and paragraph separator) have no byte in the code
+  // page; a text that is no valid UTF-8 has none either.
+  for (const char byte : text) {
+    if (IstZeilenumbruch(static_cast<unsigned char>(byte))) return false;
+  }
+  return AlsWindows1252(text).has_value();
+}

@@ -1,6 +1,6 @@
 // Replays the fuzzer's seed files and the sample project files through the load command, as
-// "Laden" loads them: every file loads or is refused with a reason, and never brings the program down.
-// A loaded project's report shows no "inf", "nan" or exponent, and saved again it must load
+// "Laden" loads them: every file loads or is refused with a reason, and never brings the program
+// down. A loaded project's report shows no "inf", "nan" or exponent, and saved again it must load
 // again. The two seed files are whole projects and load.
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,11 +21,10 @@ namespace {
 
 // Why a name that stands for something other than a regular file is not loaded or replaced;
 // `was` says what it is, `tun` what is done with regular files only.
-QString KeineDatei(const char* was, const char* tun) {
-  return QStringLiteral(
-             "Das ist keine gewöhnliche Datei, sondern %1; %2 werden nur gewöhnliche "
-             "Dateien.")
-      .arg(QString::fromUtf8(was), QString::fromUtf8(tun));
+Fehlschlag KeineDatei(const char* was, const char* tun) {
+  return {{},
+          std::string("Das ist keine gewöhnliche Datei, sondern ") + was + "; " + tun +
+              " werden nur gewöhnliche Dateien."};
 }
 
 #ifdef Q_OS_UNIX
@@ -44,16 +44,16 @@ const char* Art(const QFileInfo& info) { return info.isDir() ? "ein Ordner" : "e
 // must not wait: a FIFO's open waits for a writer, and a device may deliver bytes for ever. So the
 // name is opened without waiting, and what it names is looked at before anything is read; a name
 // looked at first and opened afterwards could name something else by then.
-QString OeffneZumLesen(QFile& datei) {
+std::optional<Fehlschlag> OeffneZumLesen(QFile& datei) {
 #ifdef Q_OS_UNIX
   const QByteArray name = QFile::encodeName(datei.fileName());
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return qt_error_string(errno);
+  if (fd < 0) return Grund(qt_error_string(errno));
   struct stat art {};
   if (::fstat(fd, &art) != 0) {
     const int fehler = errno;
     ::close(fd);
-    return qt_error_string(fehler);
+    return Grund(qt_error_string(fehler));
   }
   if (!S_ISREG(art.st_mode)) {
     ::close(fd);
@@ -62,29 +62,31 @@ QString OeffneZumLesen(QFile& datei) {
   // Reading a regular file never waits, with or without O_NONBLOCK.
   if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return datei.errorString();
+    return Grund(datei.errorString());
   }
-  return {};
+  return std::nullopt;
 #else
   const QFileInfo art(datei.fileName());
   if (art.exists() && !art.isFile()) return KeineDatei(Art(art), "geladen");
-  return datei.open(QIODevice::ReadOnly) ? QString() : datei.errorString();
+  if (!datei.open(QIODevice::ReadOnly)) return Grund(datei.errorString());
+  return std::nullopt;
 #endif
 }
 
 // Why an existing name must not be replaced by a file: it stands for a FIFO, a device or a
 // folder, which the file written next to it would take the place of (root could even replace a
-// device of the system). Empty when it may be replaced.
-QString NichtErsetzbar(const QString& dateiname) {
+// device of the system). Nothing when it may be replaced.
+std::optional<Fehlschlag> NichtErsetzbar(const QString& dateiname) {
 #ifdef Q_OS_UNIX
   struct stat art {};
   if (::stat(QFile::encodeName(dateiname).constData(), &art) != 0 || S_ISREG(art.st_mode)) {
-    return {};
+    return std::nullopt;
   }
   return KeineDatei(Art(art.st_mode), "ersetzt");
 #else
   const QFileInfo art(dateiname);
-  return art.exists() && !art.isFile() ? KeineDatei(Art(art), "ersetzt") : QString();
+  if (art.exists() && !art.isFile()) return KeineDatei(Art(art), "ersetzt");
+  return std::nullopt;
 #endif
 }
 
@@ -100,7 +102,7 @@ QString Schreibgrund(const QFileDevice& datei) {
 
 Ergebnis<QByteArray> LiesDatei(const QString& dateiname) {
   QFile datei(dateiname);
-  if (const QString grund = OeffneZumLesen(datei); !grund.isEmpty()) return Grund(grund);
+  if (std::optional<Fehlschlag> fehler = OeffneZumLesen(datei)) return *fehler;
   if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(static_cast<quint64>(datei.size()))) {
     return *zuGross;
   }
@@ -112,7 +114,7 @@ Ergebnis<QByteArray> LiesDatei(const QString& dateiname) {
 }
 
 std::optional<Fehlschlag> ErsetzeDatei(const QString& dateiname, QByteArrayView bytes) {
-  if (QString grund = NichtErsetzbar(dateiname); !grund.isEmpty()) return Grund(grund);
+  if (std::optional<Fehlschlag> fehler = NichtErsetzbar(dateiname)) return fehler;
   QSaveFile datei(dateiname);
   // Unbuffered, so that every write reaches the file at once and its failure shows here, not in
   // a flush that the commit would not report.

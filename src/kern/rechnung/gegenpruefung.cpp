@@ -92,9 +92,7 @@ Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten) {
   ein.wasserinhalt = daten.Wasserinhalt;
   // The coefficient the calculation used for the expansion volume; a record that never had a
   // temperature step has none.
-  if (daten.TempIndex >= 1 && daten.TempIndex <= kTemperaturstufen) {
-    ein.ausdehnung = daten.Ausdehnung[static_cast<std::size_t>(daten.TempIndex)];
-  }
+  if (HatTemperaturstufe(daten)) ein.ausdehnung = AusdehnungDerStufe(daten);
   ein.temperatur = daten.HoechstTemperatur;
   ein.hoehe = daten.Hoehe;
   ein.abblasedruck = daten.AbblasedruckSV;

@@ -10,17 +10,15 @@
 namespace {
 
 constexpr const char* kSpaltentitel[2] = {"DIN EN 12828", "DIN 4751"};
-const char kLegende[] =
-    "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: Verdampfungsdruck, "
-    "punktiert: Zuschlag 0,2 bar, quer gestreift: Fülldruckbereich; gestrichelt: Enddruck pe, "
-    "strichpunktiert: Betriebsdruck nach DIN 4751, dick: Abblasedruck psv.";
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString Legende(char dezimal) {
-  QString legende = QString::fromUtf8(kLegende);
-  if (dezimal != ',') legende.replace(QStringLiteral("0,2"), QStringLiteral("0.2"));
-  return legende;
+  return Text(
+      "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: "
+      "Verdampfungsdruck, punktiert: Zuschlag " +
+      Konstante(kVordruckZuschlag, dezimal) +
+      " bar, quer gestreift: Fülldruckbereich; gestrichelt: Enddruck pe, "
+      "strichpunktiert: Betriebsdruck nach DIN 4751, dick: Abblasedruck psv.");
 }
 
 QString Marke(const char* zeichen, double bar, char dezimal) {

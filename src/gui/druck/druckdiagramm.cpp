@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kern/bericht/nachweistext.h"
+#include "kern/zahlen.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "kern/bericht/nachweistext.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "kern/rechnung/d4751.h"
 #include "kern/zahlen.h"
@@ -149,17 +148,6 @@ std::string Fuelldruck(const Gegenpruefung& g, char d) {
 }
 
 }  // namespace
-
-std::string Festkomma(double wert, int stellen, char dezimal) {
-  const double gerundet = Runden(wert, stellen);
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*f", stellen, gerundet == 0 ? 0.0 : gerundet);
-  std::string text = puffer;
-  for (char& zeichen : text) {
-    if (zeichen == '.') zeichen = dezimal;
-  }
-  return text;
-}
 
 std::string Konstante(double wert, char dezimal) {
   return TextLokal(static_cast<float>(wert), dezimal);

@@ -49,5 +49,3 @@ std::string Volumen(double liter, char dezimal);
 std::string MindestVolumen(double liter, char dezimal);
 // A fixed value of the rules (0,2 bar, 10,194 m per bar) as the formulas and the diagram show it.
 std::string Konstante(double wert, char dezimal);
-// A value with `stellen` decimals, halves rounded up.
-std::string Festkomma(double wert, int stellen, char dezimal);

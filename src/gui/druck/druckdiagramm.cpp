@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/basis/kerntext.h"
 #include "kern/bericht/nachweistext.h"
 #include "kern/zahlen.h"
 
 namespace {
 
 constexpr const char* kSpaltentitel[2] = {"DIN EN 12828", "DIN 4751"};
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString Legende(char dezimal) {
-  return Text(
+  return KernText(
       "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: "
       "Verdampfungsdruck, punktiert: Zuschlag " +
       Konstante(kVordruckZuschlag, dezimal) +
@@ -23,7 +23,7 @@ QString Legende(char dezimal) {
 }
 
 QString Marke(const char* zeichen, double bar, char dezimal) {
-  return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), Text(Druck(bar, dezimal)));
+  return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), KernText(Druck(bar, dezimal)));
 }
 
 // The scale's step: between four and ten ticks for the ranges that occur.
@@ -241,8 +241,7 @@ void ZeichneDruckdiagramm(QPainter& maler, const QRectF& feld, const Druckdiagra
     const double y = lage.hoehe(bar);
     maler.setPen(QPen(Qt::black, duenn));
     maler.drawLine(QPointF(lage.achse.left() - 0.3 * em, y), QPointF(lage.achse.left(), y));
-    const QString zahl =
-        QString::fromStdString(Festkomma(bar, schritt < 1 ? 1 : 0, diagramm.dezimal));
+    const QString zahl = KernText(Festkomma(bar, schritt < 1 ? 1 : 0, diagramm.dezimal));
     const QRectF ort(feld.left(), y - em / 2, lage.achse.left() - 0.4 * em - feld.left(), em);
     maler.drawText(ort, Qt::AlignRight | Qt::AlignVCenter, zahl);
   }

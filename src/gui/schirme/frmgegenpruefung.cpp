@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/befehle.h"
 #include "gui/druck/druckdiagramm.h"
@@ -14,8 +15,6 @@
 #include "kern/bericht/nachweistext.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The diagram on screen: white, drawn afresh on every paint from the values it was given.
 class Diagrammflaeche : public QWidget {
@@ -58,14 +57,14 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
                                    QWidget* eltern)
     : QDialog(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
   setObjectName(QStringLiteral("frmGegenpruefung"));
-  setWindowTitle(QString::fromUtf8(kNachweisTitel));
+  setWindowTitle(KernText(kNachweisTitel));
   Hintergrund(*this);
 
   const Nachweis nachweis = ErstelleNachweis(projekt.daten);
   const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
 
   auto* links = new QVBoxLayout;
-  auto* titel = Beschriftung(QString::fromUtf8(kNachweisTitel), this, "lblTitel");
+  auto* titel = Beschriftung(KernText(kNachweisTitel), this, "lblTitel");
   titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
   links->addWidget(titel);
 
@@ -76,9 +75,9 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   eingaben->setHorizontalSpacing(Twips(240));
   int reihe = 0;
   for (const Eingabezeile& e : text.eingaben) {
-    eingaben->addWidget(Beschriftung(Text(e.bezeichnung), this), reihe, 0);
-    eingaben->addWidget(Beschriftung(Text(e.zeichen + " = " + e.wert), this), reihe, 1);
-    eingaben->addWidget(Beschriftung(Text(e.herkunft), this), reihe, 2);
+    eingaben->addWidget(Beschriftung(KernText(e.bezeichnung), this), reihe, 0);
+    eingaben->addWidget(Beschriftung(KernText(e.zeichen + " = " + e.wert), this), reihe, 1);
+    eingaben->addWidget(Beschriftung(KernText(e.herkunft), this), reihe, 2);
     ++reihe;
   }
   links->addLayout(eingaben);
@@ -88,11 +87,11 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   werte->setHorizontalSpacing(Twips(240));
   reihe = 0;
   for (const Rechenzeile& w : text.werte) {
-    QString formel = Text(w.formel);
-    if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + Text(w.einsetzung);
-    werte->addWidget(Beschriftung(Text(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
+    QString formel = KernText(w.formel);
+    if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + KernText(w.einsetzung);
+    werte->addWidget(Beschriftung(KernText(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
     werte->addWidget(Beschriftung(formel, this), reihe, 1, Qt::AlignTop);
-    auto* ergebnis = Beschriftung(QStringLiteral("= ") + Text(w.ergebnis), this);
+    auto* ergebnis = Beschriftung(QStringLiteral("= ") + KernText(w.ergebnis), this);
     werte->addWidget(ergebnis, reihe, 2, Qt::AlignTop | Qt::AlignRight);
     ++reihe;
   }
@@ -100,21 +99,19 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
 
   links->addSpacing(Twips(120));
   // The two verdicts may be longer than the formulas are wide.
-  for (QLabel* urteil : {Beschriftung(Text(text.urteil), this, "lblUrteil", true),
-                         Beschriftung(Text(text.din4751), this, "lblDin4751")}) {
+  for (QLabel* urteil : {Beschriftung(KernText(text.urteil), this, "lblUrteil", true),
+                         Beschriftung(KernText(text.din4751), this, "lblDin4751")}) {
     urteil->setWordWrap(true);
     links->addWidget(urteil);
   }
   links->addSpacing(Twips(120));
   auto* inbetriebnahme = new QGridLayout;
   inbetriebnahme->addWidget(
-      Beschriftung(QString::fromUtf8(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true),
-      0, 0);
-  inbetriebnahme->addWidget(Beschriftung(Text(text.vordruck), this, "lblVordruck", true), 0, 1);
+      Beschriftung(KernText(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true), 0, 0);
+  inbetriebnahme->addWidget(Beschriftung(KernText(text.vordruck), this, "lblVordruck", true), 0, 1);
   inbetriebnahme->addWidget(
-      Beschriftung(QString::fromUtf8(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1,
-      0);
-  auto* fuelldruck = Beschriftung(Text(text.fuelldruck), this, "lblFuelldruck", true);
+      Beschriftung(KernText(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1, 0);
+  auto* fuelldruck = Beschriftung(KernText(text.fuelldruck), this, "lblFuelldruck", true);
   fuelldruck->setWordWrap(true);
   inbetriebnahme->addWidget(fuelldruck, 1, 1);
   inbetriebnahme->setColumnStretch(1, 1);

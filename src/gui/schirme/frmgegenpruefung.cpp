@@ -42,11 +42,10 @@ class Diagrammflaeche : public QWidget {
   const Druckdiagramm diagramm_;
 };
 
-QLabel* Beschriftung(const QString& text, QWidget* eltern, const char* name = nullptr,
-                     bool fett = false) {
-  auto* label = new QLabel(text, eltern);
-  label->setFont(Schrift(QStringLiteral("Arial"), 9, fett));
-  label->setTextFormat(Qt::PlainText);
+// Every text of the window is a plain Arial label; the ones the tests look for have a name.
+QLabel* Nachweislabel(const QString& text, QWidget* eltern, const char* name = nullptr,
+                      bool fett = false) {
+  auto* label = KlartextLabel(text, Schrift(QStringLiteral("Arial"), 9, fett), eltern);
   if (name) label->setObjectName(QLatin1String(name));
   return label;
 }
@@ -64,34 +63,34 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
 
   auto* links = new QVBoxLayout;
-  auto* titel = Beschriftung(KernText(kNachweisTitel), this, "lblTitel");
+  auto* titel = Nachweislabel(KernText(kNachweisTitel), this, "lblTitel");
   titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
   links->addWidget(titel);
 
   links->addWidget(
-      Beschriftung(QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern)"), this,
-                   nullptr, true));
+      Nachweislabel(QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern)"), this,
+                    nullptr, true));
   auto* eingaben = new QGridLayout;
   eingaben->setHorizontalSpacing(Twips(240));
   int reihe = 0;
   for (const Eingabezeile& e : text.eingaben) {
-    eingaben->addWidget(Beschriftung(KernText(e.bezeichnung), this), reihe, 0);
-    eingaben->addWidget(Beschriftung(KernText(e.zeichen + " = " + e.wert), this), reihe, 1);
-    eingaben->addWidget(Beschriftung(KernText(e.herkunft), this), reihe, 2);
+    eingaben->addWidget(Nachweislabel(KernText(e.bezeichnung), this), reihe, 0);
+    eingaben->addWidget(Nachweislabel(KernText(e.zeichen + " = " + e.wert), this), reihe, 1);
+    eingaben->addWidget(Nachweislabel(KernText(e.herkunft), this), reihe, 2);
     ++reihe;
   }
   links->addLayout(eingaben);
 
-  links->addWidget(Beschriftung(QStringLiteral("Berechnung"), this, nullptr, true));
+  links->addWidget(Nachweislabel(QStringLiteral("Berechnung"), this, nullptr, true));
   auto* werte = new QGridLayout;
   werte->setHorizontalSpacing(Twips(240));
   reihe = 0;
   for (const Rechenzeile& w : text.werte) {
     QString formel = KernText(w.formel);
     if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + KernText(w.einsetzung);
-    werte->addWidget(Beschriftung(KernText(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
-    werte->addWidget(Beschriftung(formel, this), reihe, 1, Qt::AlignTop);
-    auto* ergebnis = Beschriftung(QStringLiteral("= ") + KernText(w.ergebnis), this);
+    werte->addWidget(Nachweislabel(KernText(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
+    werte->addWidget(Nachweislabel(formel, this), reihe, 1, Qt::AlignTop);
+    auto* ergebnis = Nachweislabel(QStringLiteral("= ") + KernText(w.ergebnis), this);
     werte->addWidget(ergebnis, reihe, 2, Qt::AlignTop | Qt::AlignRight);
     ++reihe;
   }
@@ -99,19 +98,20 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
 
   links->addSpacing(Twips(120));
   // The two verdicts may be longer than the formulas are wide.
-  for (QLabel* urteil : {Beschriftung(KernText(text.urteil), this, "lblUrteil", true),
-                         Beschriftung(KernText(text.din4751), this, "lblDin4751")}) {
+  for (QLabel* urteil : {Nachweislabel(KernText(text.urteil), this, "lblUrteil", true),
+                         Nachweislabel(KernText(text.din4751), this, "lblDin4751")}) {
     urteil->setWordWrap(true);
     links->addWidget(urteil);
   }
   links->addSpacing(Twips(120));
   auto* inbetriebnahme = new QGridLayout;
   inbetriebnahme->addWidget(
-      Beschriftung(KernText(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true), 0, 0);
-  inbetriebnahme->addWidget(Beschriftung(KernText(text.vordruck), this, "lblVordruck", true), 0, 1);
+      Nachweislabel(KernText(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true), 0, 0);
+  inbetriebnahme->addWidget(Nachweislabel(KernText(text.vordruck), this, "lblVordruck", true), 0,
+                            1);
   inbetriebnahme->addWidget(
-      Beschriftung(KernText(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1, 0);
-  auto* fuelldruck = Beschriftung(KernText(text.fuelldruck), this, "lblFuelldruck", true);
+      Nachweislabel(KernText(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1, 0);
+  auto* fuelldruck = Nachweislabel(KernText(text.fuelldruck), this, "lblFuelldruck", true);
   fuelldruck->setWordWrap(true);
   inbetriebnahme->addWidget(fuelldruck, 1, 1);
   inbetriebnahme->setColumnStretch(1, 1);

@@ -30,14 +30,6 @@ constexpr int kBreite = Twips(10410);
 constexpr int kHoehe = Twips(7680);
 constexpr int kFeldBreite = 52;
 
-QLabel* Beschriftung(const QString& text, const QFont& schrift, QWidget* eltern) {
-  // Plain text keeps the runs of blanks that push parts of a caption over their column.
-  auto* label = new QLabel(text, eltern);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(schrift);
-  return label;
-}
-
 QFrame* Linie(int dicke, QWidget* eltern) {
   auto* linie = new QFrame(eltern);
   linie->setFrameShape(QFrame::HLine);
@@ -157,8 +149,9 @@ void frmVarneko::baueOberflaeche() {
   int zeile = 0;
   auto ganzeZeile = [&](QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); };
 
-  auto* ueberschrift = Beschriftung(QStringLiteral("Technische Eingaben"),
-                                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), panel);
+  auto* ueberschrift =
+      KlartextLabel(QStringLiteral("Technische Eingaben"),
+                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), panel);
   ueberschrift->setAlignment(Qt::AlignCenter);
   ganzeZeile(ueberschrift);
   ganzeZeile(Linie(3, panel));
@@ -166,7 +159,7 @@ void frmVarneko::baueOberflaeche() {
   anlagenart_ = new QButtonGroup(this);
   anlagenart_->setExclusive(true);
   auto anlagenzeile = [&](const QString& name, const QString& text, const QString& tipp) {
-    auto* label = Beschriftung(text, beschriftungsschrift, panel);
+    auto* label = KlartextLabel(text, beschriftungsschrift, panel);
     auto* knopf = new QRadioButton(panel);
     knopf->setObjectName(name);
     knopf->setToolTip(tipp);
@@ -201,7 +194,7 @@ void frmVarneko::baueOberflaeche() {
     box->setFont(feldschrift);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(kFeldBreite);
-    auto* label = Beschriftung(QString::fromUtf16(b.beschriftung), beschriftungsschrift, panel);
+    auto* label = KlartextLabel(QString::fromUtf16(b.beschriftung), beschriftungsschrift, panel);
     label->setBuddy(box);
     return Zeile{label, box};
   };
@@ -232,13 +225,13 @@ void frmVarneko::baueOberflaeche() {
   ganzeZeile(Linie(1, panel));
 
   auto* wasserUeberschrift =
-      Beschriftung(QStringLiteral("Eingaben zum Wasserinhalt"), knopfschrift, panel);
+      KlartextLabel(QStringLiteral("Eingaben zum Wasserinhalt"), knopfschrift, panel);
   wasserUeberschrift->setAlignment(Qt::AlignCenter);
   ganzeZeile(wasserUeberschrift);
   ganzeZeile(Linie(3, panel));
 
   eingabezeile(Eingabefeld::Wasserinhalt);
-  ganzeZeile(Beschriftung(
+  ganzeZeile(KlartextLabel(
       QStringLiteral("Heizflächen                                                                "
                      "Anteil in %"),
       beschriftungsschrift, panel));

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/basis/dialoge.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
 #include "kern/rechnung/d4751.h"
@@ -362,8 +363,7 @@ void frmVarneko::rechnungVerwerfen() {
 }
 
 void frmVarneko::zeige(const Hinweis& hinweis) {
-  dialoge_.meldung(this, QString::fromStdString(hinweis.text),
-                   QString::fromStdString(hinweis.titel), Symbol(hinweis.symbol));
+  dialoge_.meldung(this, KernText(hinweis.text), KernText(hinweis.titel), Symbol(hinweis.symbol));
 }
 
 void frmVarneko::eingabefehler() {
@@ -428,7 +428,7 @@ void frmVarneko::rechne() {
 
   const Pruefergebnis pruefung = PruefeEingaben(daten_, texte, dezimal_);
   for (const Ersetzung& ersetzung : pruefung.ersetzt) {
-    feld(ersetzung.feld)->setText(QString::fromStdString(ersetzung.text));
+    feld(ersetzung.feld)->setText(KernText(ersetzung.text));
   }
   if (!pruefung.bestanden) {
     if (pruefung.meldung) zeige(*pruefung.meldung);
@@ -443,7 +443,7 @@ void frmVarneko::rechne() {
     feld(gefaess.fokus)->setFocus();
     return;
   }
-  txtGefaessgroesse_->setText(QString::fromStdString(gefaess.groesse));
+  txtGefaessgroesse_->setText(KernText(gefaess.groesse));
   // A hint, not a value: the box stays empty until the engineer types a size.
   const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
   feld(Eingabefeld::KatalogGefaess)

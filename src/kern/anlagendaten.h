@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -60,3 +61,18 @@ struct Anlagendaten {
 
 // A flag is set exactly when it holds the one-letter text "J"; a lowercase j does not count.
 inline bool IstGesetzt(const std::string& flag) { return flag == "J"; }
+
+// A record that never went through a calculation has no temperature step yet.
+inline bool HatTemperaturstufe(const Anlagendaten& d) {
+  return d.TempIndex >= 1 && d.TempIndex <= kTemperaturstufen;
+}
+
+// The expansion coefficient of the record's temperature step, for reading and, in the project
+// file's field list, for writing. A record without a step gets the unused entry 0 instead of a
+// place outside the table.
+inline const float& AusdehnungDerStufe(const Anlagendaten& d) {
+  return d.Ausdehnung[HatTemperaturstufe(d) ? static_cast<std::size_t>(d.TempIndex) : 0];
+}
+inline float& AusdehnungDerStufe(Anlagendaten& d) {
+  return d.Ausdehnung[HatTemperaturstufe(d) ? static_cast<std::size_t>(d.TempIndex) : 0];
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -221,4 +222,16 @@ std::string ZahlDatei(float wert) { return TextLokal(wert, '.'); }
 
 std::string_view ZahlDatei(float wert, Zahlpuffer& puffer) {
   return MitVorzeichen(wert, '.', puffer, false, false);
+}
+
+std::string Festkomma(double wert, int stellen, char dezimal) {
+  const double gerundet = Runden(wert, stellen);
+  char puffer[64];
+  // Zero keeps no sign: a small negative value rounded away must not read "-0,00".
+  std::snprintf(puffer, sizeof puffer, "%.*f", stellen, gerundet == 0 ? 0.0 : gerundet);
+  std::string text = puffer;
+  for (char& zeichen : text) {
+    if (zeichen == '.') zeichen = dezimal;
+  }
+  return text;
 }

@@ -1,6 +1,6 @@
-// Conversions between texts and numbers, the rounding every calculation step uses, and the two
-// number forms the program writes: the report's and the project file's. The decimal separator
-// of the user's locale is always handed in by the caller.
+// Conversions between texts and numbers, the rounding every calculation step uses, and the number
+// forms the program writes: the report's, the project file's and the cross-check's fixed decimals.
+// The decimal separator of the user's locale is always handed in by the caller.
 #pragma once
 
 #include <array>
@@ -42,3 +42,7 @@ std::string_view ZahlBericht(float wert, char dezimal, Zahlpuffer& puffer);
 std::string ZahlDatei(float wert);
 // The same form written into the caller's buffer.
 std::string_view ZahlDatei(float wert, Zahlpuffer& puffer);
+
+// A value with exactly `stellen` decimals, halves rounded up as Runden does, the given decimal
+// separator, no group separators: the cross-check's texts and its diagram's scale.
+std::string Festkomma(double wert, int stellen, char dezimal);

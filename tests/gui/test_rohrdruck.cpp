@@ -16,6 +16,7 @@
 #include "gui/druck/nachweisdruck.h"
 #include "gui/druck/rohrdruck.h"
 #include "support/beispielanlage.h"
+#include "support/einbautenbloecke.h"
 #include "support/pdfdatei.h"
 
 namespace {
@@ -137,8 +138,6 @@ const QStringList kNachspann = {"[9]" + kIstGleich,
                                 "[9]       nach Din 4751 Blatt 1 u. 2",
                                 "[9]" + kStrich};
 
-const QString kZuluft =
-    "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm";
 const QStringList kRumpfkopf = {
     "", "     Die Beheizung erfolgt durch:", "     Radiatoren                       : 60 ",
     "     Heizplatten                      : 0 ", "     Konvektoren                      : 20 ",
@@ -153,41 +152,22 @@ const QStringList kRumpfkopf = {
         " 140 " + " " + " 0,0356 " + " " + " 0,42 " + "   " + " 2,2 ",
     "", "     E r f o r d e r l i c h e  E i n b a u t e n ",
     "     _____________________________________________"};
-const QStringList kMembran = {
-    "     Membran-Gefäss,  Inhalt: 140  ltrVordruck:  1,3  Bar",
-    "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25",
-    "     Gesichertes Absperrventil sollte eingebaut werden", "     Thermometer 0-120°C",
-    "     Manometer mit Manometerhahn "};
-const QStringList kHochhub = {
-    "     Membran-Gefäss,  Inhalt: 140  ltr  Vordruck:  1,3  Bar",
-    "     Hochhub-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 32/50",
-    "     Ablaufmenge 1724,138   kg/h ",
-    "     Gesichertes Absperrventil",
-    "     Thermometer 0-120°C",
-    "     Manometer mit Manometerhahn und Prüfstutzen"};
-const QStringList kGrundregel = {"     Temperaturregler", "     Sicherheits-Temperaturbegrenzer",
-                                 "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
-                                 kZuluft};
-const QStringList kRegel = {"     Temperaturregler",
-                            "     Sicherheits-Temperaturbegrenzer",
-                            "     Wassermangelsicherung",
-                            "     MAX.-Druckbegrenzer mit gesicherter Absperrung",
-                            "     MIN.-Druckbegrenzer mit gesicherter Absperrung",
-                            "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
-                            kZuluft};
-const QStringList kOffen = {"     Offenes Gefäss; Inhalt mindestens: 95  ltr",
-                            "     Sicherheitsvorlauf             DN: 25  mm",
-                            "     Sicherheitsrücklauf            DN: 20  mm",
-                            "     Überlauf                       DN: 25  mm",
-                            "     Thermometer 0-120°C",
-                            "     Wasserstands-Anzeiger,Hydrometer H= 12,5  m",
-                            "     Manometerhahn ",
-                            kZuluft};
-const QStringList kFest = {"     Ablaufsicherung", "     Verbrennungsluftregler (max 90°C)",
-                           "     Zugregler (in Abgasführung)", kZuluft};
-const QStringList kIndirekt = {"     Temperaturregler", "     Sicherheits-Themperaturwächter",
-                               "     Stellglied (Regel- o. Motor-Absperrventil stromlos - Zu -) ",
-                               "     Zu- und Abluft empfohlen", kZuluft};
+
+// The report's equipment blocks as the printed lines compare them.
+QStringList Liste(const Einbautenblock::Zeilen& zeilen) {
+  QStringList liste;
+  for (const std::string& zeile : zeilen) liste.append(QString::fromStdString(zeile));
+  return liste;
+}
+
+const QStringList kMembran = Liste(Einbautenblock::kMembran);
+const QStringList kHochhub = Liste(Einbautenblock::kHochhub);
+const QStringList kGrundregel = Liste(Einbautenblock::kGrundregel);
+const QStringList kRegel = Liste(Einbautenblock::kRegel);
+const QStringList kOffen = Liste(Einbautenblock::kOffen);
+const QStringList kFest = Liste(Einbautenblock::kFest);
+const QStringList kIndirekt = Liste(Einbautenblock::kIndirekt);
+
 // The printer's spacing after the blocks of a case row.
 const QStringList kDruckende = {"", ""};
 

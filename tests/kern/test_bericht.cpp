@@ -11,10 +11,12 @@
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/bericht/textziel.h"
 #include "support/beispielanlage.h"
+#include "support/einbautenbloecke.h"
 
 namespace {
 
-using Zeilen = std::vector<std::string>;
+// The blocks and their line type.
+using namespace Einbautenblock;
 
 Zeilen operator+(Zeilen a, const Zeilen& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -44,63 +46,6 @@ Zeilen Kopf(const std::string& wertzeile = kWertzeile) {
           "     E r f o r d e r l i c h e  E i n b a u t e n ",
           "     _____________________________________________"};
 }
-
-const std::string kZuluft =
-    "     Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm";
-
-const Zeilen kMembran = {
-    "     Membran-Gefäss,  Inhalt: 140  ltrVordruck:  1,3  Bar",
-    "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25",
-    "     Gesichertes Absperrventil sollte eingebaut werden",
-    "     Thermometer 0-120°C",
-    "     Manometer mit Manometerhahn ",
-};
-const Zeilen kHochhub = {
-    "     Membran-Gefäss,  Inhalt: 140  ltr  Vordruck:  1,3  Bar",
-    "     Hochhub-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 32/50",
-    "     Ablaufmenge 1724,138   kg/h ",
-    "     Gesichertes Absperrventil",
-    "     Thermometer 0-120°C",
-    "     Manometer mit Manometerhahn und Prüfstutzen",
-};
-const Zeilen kGrundregel = {
-    "     Temperaturregler",
-    "     Sicherheits-Temperaturbegrenzer",
-    "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
-    kZuluft,
-};
-const Zeilen kRegel = {
-    "     Temperaturregler",
-    "     Sicherheits-Temperaturbegrenzer",
-    "     Wassermangelsicherung",
-    "     MAX.-Druckbegrenzer mit gesicherter Absperrung",
-    "     MIN.-Druckbegrenzer mit gesicherter Absperrung",
-    "     Fülleinrichtung (Lose Verbindung) Entleerungsventil",
-    kZuluft,
-};
-const Zeilen kOffen = {
-    "     Offenes Gefäss; Inhalt mindestens: 95  ltr",
-    "     Sicherheitsvorlauf             DN: 25  mm",
-    "     Sicherheitsrücklauf            DN: 20  mm",
-    "     Überlauf                       DN: 25  mm",
-    "     Thermometer 0-120°C",
-    "     Wasserstands-Anzeiger,Hydrometer H= 12,5  m",
-    "     Manometerhahn ",
-    kZuluft,
-};
-const Zeilen kFest = {
-    "     Ablaufsicherung",
-    "     Verbrennungsluftregler (max 90°C)",
-    "     Zugregler (in Abgasführung)",
-    kZuluft,
-};
-const Zeilen kIndirekt = {
-    "     Temperaturregler",
-    "     Sicherheits-Themperaturwächter",
-    "     Stellglied (Regel- o. Motor-Absperrventil stromlos - Zu -) ",
-    "     Zu- und Abluft empfohlen",
-    kZuluft,
-};
 
 Zeilen Bericht(const Anlagendaten& daten, char dezimal = ',') {
   Zeilen zeilen;

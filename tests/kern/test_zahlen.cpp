@@ -119,6 +119,27 @@ TEST(Zahlform, WieDieAllgemeineUmwandlung) {
   }
 }
 
+// Exactly the given number of decimals, trailing zeros kept, halves rounded up, no sign on a
+// value that rounds to zero and no group separators.
+TEST(Zahlform, FestkommaMitFesterStellenzahl) {
+  struct Fall {
+    double wert;
+    int stellen;
+    char dezimal;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {1.318725, 2, ',', "1,32"},   {1.318725, 2, '.', "1.32"},     {3.0, 1, ',', "3,0"},
+      {2.5, 0, ',', "3"},           {-2.5, 0, ',', "-2"},           {12.5, 0, '.', "13"},
+      {42.75, 1, ',', "42,8"},      {3.3446, 3, ',', "3,345"},      {0.0356, 4, ',', "0,0356"},
+      {-0.722063, 2, ',', "-0,72"}, {-0.001, 2, ',', "0,00"},       {-0.004, 2, '.', "0.00"},
+      {0.0, 3, ',', "0,000"},       {1234.5678, 2, ',', "1234,57"}, {1e7, 1, '.', "10000000.0"},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(Festkomma(fall.wert, fall.stellen, fall.dezimal), fall.text) << fall.text;
+  }
+}
+
 TEST(ZahlLokal, VieleZiffern) {
   EXPECT_DOUBLE_EQ(*ZahlLokal("12345678901234567890", ','), 12345678901234567890.0);
   EXPECT_DOUBLE_EQ(*ZahlLokal(",12345678901234567890", ','), 0.12345678901234567890);

@@ -78,6 +78,13 @@ void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2) {
   Kopfzeile(eltern, "Kopf2", QStringLiteral("Vad adideri Deviri"), 14.25, 0x000000C0u, kopf2);
 }
 
+QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern) {
+  auto* label = new QLabel(text, eltern);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(schrift);
+  return label;
+}
+
 QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
                       const QKeySequence& kuerzel) {
   QAction* eintrag = menue->addAction(text);

@@ -12,6 +12,7 @@
 
 class QAction;
 class QEvent;
+class QLabel;
 class QMenu;
 class QWidget;
 
@@ -38,6 +39,10 @@ QFont Schrift(const QString& familie, qreal punkte, bool fett = false);
 // `Kopf` over "Vad adideri Deviri" as `Kopf2`, each centred at the top of its design box (in
 // pixels), bold Times New Roman on the page's background.
 void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2);
+
+// A label that shows its text as it is: no markup, and the runs of blanks that push parts of a
+// caption over their column stay.
+QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern);
 
 // A menu entry with its object name, caption and, when given, its shortcut.
 QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,

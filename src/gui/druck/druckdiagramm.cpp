@@ -5,26 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/basis/kerntext.h"
 #include "kern/bericht/nachweistext.h"
+#include "kern/zahlen.h"
 
 namespace {
 
 constexpr const char* kSpaltentitel[2] = {"DIN EN 12828", "DIN 4751"};
-const char kLegende[] =
-    "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: Verdampfungsdruck, "
-    "punktiert: Zuschlag 0,2 bar, quer gestreift: Fülldruckbereich; gestrichelt: Enddruck pe, "
-    "strichpunktiert: Betriebsdruck nach DIN 4751, dick: Abblasedruck psv.";
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString Legende(char dezimal) {
-  QString legende = QString::fromUtf8(kLegende);
-  if (dezimal != ',') legende.replace(QStringLiteral("0,2"), QStringLiteral("0.2"));
-  return legende;
+  return KernText(
+      "Schraffiert: statischer Druck (DIN 4751: Vordruck), kreuzschraffiert: "
+      "Verdampfungsdruck, punktiert: Zuschlag " +
+      Konstante(kVordruckZuschlag, dezimal) +
+      " bar, quer gestreift: Fülldruckbereich; gestrichelt: Enddruck pe, "
+      "strichpunktiert: Betriebsdruck nach DIN 4751, dick: Abblasedruck psv.");
 }
 
 QString Marke(const char* zeichen, double bar, char dezimal) {
-  return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), Text(Druck(bar, dezimal)));
+  return QStringLiteral("%1 = %2").arg(QLatin1String(zeichen), KernText(Druck(bar, dezimal)));
 }
 
 // The scale's step: between four and ten ticks for the ranges that occur.
@@ -100,6 +99,129 @@ void Linie(QPainter& maler, double links, double rechts, double y, double breite
   QPen stift(Qt::black, breite, stil, Qt::FlatCap);
   maler.setPen(stift);
   maler.drawLine(QPointF(links, y), QPointF(rechts, y));
+}
+
+// What every painting step of the diagram works from: the painter, the layout and the pen widths
+// of this device.
+struct Malgrund {
+  QPainter& maler;
+  const QRectF& feld;
+  const Druckdiagramm& diagramm;
+  const Diagrammlage& lage;
+  double em;
+  double duenn;
+  double dick;
+};
+
+// Static pressure hatched, vapour pressure cross-hatched, the margin up to p0 dotted, the fill
+// window ruled across; DIN 4751's pre-pressure hatched as well.
+void Baender(const Malgrund& m) {
+  const Gegenpruefung& g = m.diagramm.nachweis.en12828;
+  const Din4751Seite& din = m.diagramm.nachweis.din4751;
+  const QRectF& en = m.lage.saeule[0];
+  Band(m.maler, en, m.lage, 0, g.statisch, Muster::Schraeg, m.em, m.duenn);
+  Band(m.maler, en, m.lage, g.statisch, g.statisch + g.verdampfung, Muster::Kreuz, m.em, m.duenn);
+  Band(m.maler, en, m.lage, g.statisch + g.verdampfung, g.vordruck, Muster::Punkte, m.em, m.duenn);
+  if (g.bestanden && g.fuelldruckMin && g.fuelldruckMax) {
+    Band(m.maler, en, m.lage, *g.fuelldruckMin, *g.fuelldruckMax, Muster::Quer, m.em, m.duenn);
+  }
+  Band(m.maler, m.lage.saeule[1], m.lage, 0, din.vordruck, Muster::Schraeg, m.em, m.duenn);
+}
+
+// The outlines of the two columns, over their bands.
+void Saeulen(const Malgrund& m) {
+  m.maler.setBrush(Qt::NoBrush);
+  m.maler.setPen(QPen(Qt::black, m.duenn));
+  m.maler.drawRect(m.lage.saeule[0]);
+  m.maler.drawRect(m.lage.saeule[1]);
+}
+
+// The axis with its ticks, their numbers and the unit on top.
+void Skala(const Malgrund& m) {
+  QPainter& maler = m.maler;
+  const Diagrammlage& lage = m.lage;
+  maler.setPen(QPen(Qt::black, m.duenn));
+  maler.drawLine(lage.achse.bottomLeft(), lage.achse.topLeft());
+  const double schritt = Schritt(lage.skalenende);
+  const double zahlbreite = lage.achse.left() - 0.4 * m.em - m.feld.left();
+  for (int i = 0; i * schritt <= lage.skalenende + 1e-9; ++i) {
+    const double bar = i * schritt;
+    const double y = lage.hoehe(bar);
+    maler.setPen(QPen(Qt::black, m.duenn));
+    maler.drawLine(QPointF(lage.achse.left() - 0.3 * m.em, y), QPointF(lage.achse.left(), y));
+    const QString zahl = KernText(Festkomma(bar, schritt < 1 ? 1 : 0, m.diagramm.dezimal));
+    const QRectF ort(m.feld.left(), y - m.em / 2, zahlbreite, m.em);
+    maler.drawText(ort, Qt::AlignRight | Qt::AlignVCenter, zahl);
+  }
+  maler.drawText(QRectF(m.feld.left(), lage.achse.top() - 1.3 * m.em, zahlbreite, m.em),
+                 Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("bar"));
+}
+
+void Zeichenerklaerung(const Malgrund& m) {
+  m.maler.drawText(m.lage.legende, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                   Legende(m.diagramm.dezimal));
+}
+
+void Spaltentitel(const Malgrund& m) {
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    const QRectF& s = m.lage.saeule[spalte];
+    m.maler.drawText(QRectF(s.left(), m.feld.top(), m.feld.right() - s.left(), m.em),
+                     Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(kSpaltentitel[spalte]));
+  }
+}
+
+// The levels: p0 and the fill window thin, pe dashed, psv thick across both columns, DIN 4751's
+// operating pressure dash-dotted.
+void Niveaus(const Malgrund& m) {
+  const QRectF& en = m.lage.saeule[0];
+  const QRectF& alt = m.lage.saeule[1];
+  const double duenn = m.duenn;
+  const double dick = m.dick;
+  using Art = Druckmarke::Art;
+  for (const Druckmarke& marke : m.diagramm.marken) {
+    const double y = m.lage.hoehe(marke.bar);
+    switch (marke.art) {
+      case Art::Vordruck:
+      case Art::FuellMin:
+      case Art::FuellMax:
+        Linie(m.maler, en.left(), en.right(), y, duenn * 1.5, Qt::SolidLine);
+        break;
+      case Art::Enddruck:
+        Linie(m.maler, en.left(), en.right(), y, dick, Qt::DashLine);
+        break;
+      case Art::Abblasedruck:
+        // In both columns, the same valve for both standards.
+        Linie(m.maler, en.left(), en.right(), y, dick, Qt::SolidLine);
+        Linie(m.maler, alt.left(), alt.right(), y, dick, Qt::SolidLine);
+        break;
+      case Art::DinVordruck:
+        Linie(m.maler, alt.left(), alt.right(), y, duenn * 1.5, Qt::SolidLine);
+        break;
+      case Art::DinBetrieb:
+        Linie(m.maler, alt.left(), alt.right(), y, dick, Qt::DashDotLine);
+        break;
+      case Art::Statisch:
+      case Art::Verdampfung:
+        break;
+    }
+  }
+}
+
+// Labels with leaders from the column's edge to the label.
+void Marken(const Malgrund& m) {
+  m.maler.setPen(QPen(Qt::black, m.duenn));
+  for (qsizetype i = 0; i < m.diagramm.marken.size(); ++i) {
+    const Druckmarke& marke = m.diagramm.marken[i];
+    const QRectF& text = m.lage.beschriftung[i];
+    const double rechts = m.lage.saeule[marke.spalte].right();
+    const double y = m.lage.hoehe(marke.bar);
+    QPainterPath leiter;
+    leiter.moveTo(rechts, y);
+    leiter.lineTo(rechts + 0.5 * m.em, y);
+    leiter.lineTo(text.left() - 0.3 * m.em, text.center().y());
+    m.maler.drawPath(leiter);
+    m.maler.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, marke.text);
+  }
 }
 
 }  // namespace
@@ -210,100 +332,17 @@ void ZeichneDruckdiagramm(QPainter& maler, const QRectF& feld, const Druckdiagra
   maler.save();
   maler.setRenderHint(QPainter::Antialiasing);
   const QFontMetricsF metrik(maler.font(), maler.device());
-  const Diagrammlage lage = LegeDruckdiagrammAn(diagramm, feld, metrik);
   const double em = metrik.height();
   const double duenn = std::max(1.0, em / 14);
-  const double dick = 2.5 * duenn;
-  const Gegenpruefung& g = diagramm.nachweis.en12828;
-  const Din4751Seite& din = diagramm.nachweis.din4751;
-  const QRectF& en = lage.saeule[0];
-  const QRectF& alt = lage.saeule[1];
-
-  // The bands: static pressure hatched, vapour pressure cross-hatched, the margin up to p0
-  // dotted, the fill window ruled across; DIN 4751's pre-pressure hatched as well.
-  Band(maler, en, lage, 0, g.statisch, Muster::Schraeg, em, duenn);
-  Band(maler, en, lage, g.statisch, g.statisch + g.verdampfung, Muster::Kreuz, em, duenn);
-  Band(maler, en, lage, g.statisch + g.verdampfung, g.vordruck, Muster::Punkte, em, duenn);
-  if (g.bestanden && g.fuelldruckMin && g.fuelldruckMax) {
-    Band(maler, en, lage, *g.fuelldruckMin, *g.fuelldruckMax, Muster::Quer, em, duenn);
-  }
-  Band(maler, alt, lage, 0, din.vordruck, Muster::Schraeg, em, duenn);
-
-  maler.setBrush(Qt::NoBrush);
-  maler.setPen(QPen(Qt::black, duenn));
-  maler.drawRect(en);
-  maler.drawRect(alt);
-
-  // The axis with its scale.
-  maler.drawLine(lage.achse.bottomLeft(), lage.achse.topLeft());
-  const double schritt = Schritt(lage.skalenende);
-  for (int i = 0; i * schritt <= lage.skalenende + 1e-9; ++i) {
-    const double bar = i * schritt;
-    const double y = lage.hoehe(bar);
-    maler.setPen(QPen(Qt::black, duenn));
-    maler.drawLine(QPointF(lage.achse.left() - 0.3 * em, y), QPointF(lage.achse.left(), y));
-    const QString zahl =
-        QString::fromStdString(Festkomma(bar, schritt < 1 ? 1 : 0, diagramm.dezimal));
-    const QRectF ort(feld.left(), y - em / 2, lage.achse.left() - 0.4 * em - feld.left(), em);
-    maler.drawText(ort, Qt::AlignRight | Qt::AlignVCenter, zahl);
-  }
-  maler.drawText(QRectF(feld.left(), lage.achse.top() - 1.3 * em,
-                        lage.achse.left() - 0.4 * em - feld.left(), em),
-                 Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("bar"));
-  maler.drawText(lage.legende, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                 Legende(diagramm.dezimal));
-
-  // The column headings.
-  for (int spalte = 0; spalte < 2; ++spalte) {
-    const QRectF& s = lage.saeule[spalte];
-    maler.drawText(QRectF(s.left(), feld.top(), feld.right() - s.left(), em),
-                   Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(kSpaltentitel[spalte]));
-  }
-
-  // The levels: p0 and the fill window thin, pe dashed, psv thick across both columns, DIN
-  // 4751's operating pressure dash-dotted.
-  using Art = Druckmarke::Art;
-  for (const Druckmarke& marke : diagramm.marken) {
-    const double y = lage.hoehe(marke.bar);
-    switch (marke.art) {
-      case Art::Vordruck:
-      case Art::FuellMin:
-      case Art::FuellMax:
-        Linie(maler, en.left(), en.right(), y, duenn * 1.5, Qt::SolidLine);
-        break;
-      case Art::Enddruck:
-        Linie(maler, en.left(), en.right(), y, dick, Qt::DashLine);
-        break;
-      case Art::Abblasedruck:
-        // In both columns, the same valve for both standards.
-        Linie(maler, en.left(), en.right(), y, dick, Qt::SolidLine);
-        Linie(maler, alt.left(), alt.right(), y, dick, Qt::SolidLine);
-        break;
-      case Art::DinVordruck:
-        Linie(maler, alt.left(), alt.right(), y, duenn * 1.5, Qt::SolidLine);
-        break;
-      case Art::DinBetrieb:
-        Linie(maler, alt.left(), alt.right(), y, dick, Qt::DashDotLine);
-        break;
-      case Art::Statisch:
-      case Art::Verdampfung:
-        break;
-    }
-  }
-
-  // Labels with leaders from the column's edge to the label.
-  maler.setPen(QPen(Qt::black, duenn));
-  for (qsizetype i = 0; i < diagramm.marken.size(); ++i) {
-    const Druckmarke& marke = diagramm.marken[i];
-    const QRectF& text = lage.beschriftung[i];
-    const double rechts = lage.saeule[marke.spalte].right();
-    QPainterPath leiter;
-    leiter.moveTo(rechts, lage.hoehe(marke.bar));
-    leiter.lineTo(rechts + 0.5 * em, lage.hoehe(marke.bar));
-    leiter.lineTo(text.left() - 0.3 * em, text.center().y());
-    maler.drawPath(leiter);
-    maler.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, marke.text);
-  }
+  const Diagrammlage lage = LegeDruckdiagrammAn(diagramm, feld, metrik);
+  const Malgrund grund{maler, feld, diagramm, lage, em, duenn, 2.5 * duenn};
+  Baender(grund);
+  Saeulen(grund);
+  Skala(grund);
+  Zeichenerklaerung(grund);
+  Spaltentitel(grund);
+  Niveaus(grund);
+  Marken(grund);
   maler.restore();
 }
 

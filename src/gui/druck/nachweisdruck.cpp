@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/basis/dateinamen.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/malziel.h"
@@ -25,8 +26,6 @@ constexpr double kKoerper = 9;  // points
 // Of the diagram's height in millimetres: at most this, at least this.
 constexpr double kDiagrammHoechstens = 110;
 constexpr double kDiagrammMindestens = 45;
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void Schreibe(Malziel& ziel, int spalte, const QString& text) {
   ziel.spalte(spalte);
@@ -66,9 +65,9 @@ void Absatz(Malziel& ziel, int spalte, const QString& text, int breite) {
 // A value in one line where it fits: formula, the numbers put in and the result, each after an
 // equals sign; where not, the pieces go on in the next lines.
 void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
-  QStringList teile{Text(zeile.formel)};
-  if (!zeile.einsetzung.empty()) teile.append(QStringLiteral("= ") + Text(zeile.einsetzung));
-  teile.append(QStringLiteral("= ") + Text(zeile.ergebnis));
+  QStringList teile{KernText(zeile.formel)};
+  if (!zeile.einsetzung.empty()) teile.append(QStringLiteral("= ") + KernText(zeile.einsetzung));
+  teile.append(QStringLiteral("= ") + KernText(zeile.ergebnis));
   Zeilen(ziel, kFormel, Gepackt(teile, breite));
 }
 
@@ -81,7 +80,7 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
 
   Projektkopf(ziel, projekt.persDat);
   ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10, true));
-  Schreibe(ziel, 9, QStringLiteral("       ") + QString::fromUtf8(kNachweisTitel));
+  Schreibe(ziel, 9, QStringLiteral("       ") + KernText(kNachweisTitel));
   ziel.zeilenende();
   Schreibe(ziel, 9, QString(70, QLatin1Char('_')));
   ziel.zeilenende();
@@ -98,9 +97,9 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
   Schreibe(ziel, kLinks, QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern):"));
   ziel.zeilenende();
   for (const Eingabezeile& e : text.eingaben) {
-    Schreibe(ziel, kLinks, Text(e.zeichen + " = " + e.wert));
-    Schreibe(ziel, kZweite, Text(e.bezeichnung));
-    Schreibe(ziel, kDritte, Text(e.herkunft));
+    Schreibe(ziel, kLinks, KernText(e.zeichen + " = " + e.wert));
+    Schreibe(ziel, kZweite, KernText(e.bezeichnung));
+    Schreibe(ziel, kDritte, KernText(e.herkunft));
     ziel.zeilenende();
   }
   ziel.zeilenende();
@@ -108,22 +107,21 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
   Schreibe(ziel, kLinks, QStringLiteral("Berechnung:"));
   ziel.zeilenende();
   for (const Rechenzeile& w : text.werte) {
-    Schreibe(ziel, kLinks, Text(w.bezeichnung));
+    Schreibe(ziel, kLinks, KernText(w.bezeichnung));
     // A name reaching past the formula's column pushes the formula into the next line.
     Rechnung(ziel, w, spalten - kFormel);
   }
   ziel.zeilenende();
 
   ziel.setzeSchrift(fett);
-  Absatz(ziel, kLinks, Text(text.urteil), spalten - kLinks);
+  Absatz(ziel, kLinks, KernText(text.urteil), spalten - kLinks);
   ziel.setzeSchrift(normal);
-  Absatz(ziel, kLinks, Text(text.din4751), spalten - kLinks);
+  Absatz(ziel, kLinks, KernText(text.din4751), spalten - kLinks);
   ziel.zeilenende();
   Absatz(ziel, kLinks,
-         QString::fromUtf8(kVordruckEinstellen) + QStringLiteral(": ") + Text(text.vordruck),
+         KernText(kVordruckEinstellen) + QStringLiteral(": ") + KernText(text.vordruck),
          spalten - kLinks);
-  Absatz(ziel, kLinks,
-         QString::fromUtf8(kFuelldruckKalt) + QStringLiteral(": ") + Text(text.fuelldruck),
+  Absatz(ziel, kLinks, KernText(kFuelldruckKalt) + QStringLiteral(": ") + KernText(text.fuelldruck),
          spalten - kLinks);
   ziel.zeilenende();
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Beschriftung {
+struct Labelbeschreibung {
   const char* name;
   const char* text;
   const char* schrift;
@@ -24,7 +24,7 @@ struct Beschriftung {
   int links, oben, breite, hoehe;
 };
 
-constexpr Beschriftung kKopf[] = {
+constexpr Labelbeschreibung kKopf[] = {
     {"Label1", "ormeka -", "Times New Roman", 17.25, 0x00008000u, true, 4920, 240, 1215, 375},
     {"Label6", "p", "Times New Roman", 15.75, 0x00008000u, true, 6120, 240, 375, 375},
     {"Label2", "Vad adideri Deviri", "Times New Roman", 13.5, 0x000040C0u, true, 3480, 720, 4575,
@@ -32,7 +32,7 @@ constexpr Beschriftung kKopf[] = {
 };
 
 // The formulas lie over the foot of the picture, so they are made after it.
-constexpr Beschriftung kFormeln[] = {
+constexpr Labelbeschreibung kFormeln[] = {
     {"Label3", "qNeu  =  f", "Times New Roman", 19.5, 0, true, 3600, 6720, 2175, 615},
     {"Label5", "x", "Arial", 19.5, 0, true, 5760, 6720, 495, 615},
     {"Label4", "  qRaum", "Times New Roman", 19.5, 0, false, 6240, 6720, 2055, 615},
@@ -40,7 +40,7 @@ constexpr Beschriftung kFormeln[] = {
      495},
 };
 
-void Beschrifte(QWidget* eltern, const Beschriftung& b) {
+void Beschrifte(QWidget* eltern, const Labelbeschreibung& b) {
   auto* label = new QLabel(QString::fromUtf8(b.text), eltern);
   label->setObjectName(QLatin1String(b.name));
   label->setFont(Schrift(QLatin1String(b.schrift), b.punkte, true));
@@ -78,8 +78,8 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
   Image1_->setGeometry(TwipsRechteck(1200, 1305, 8760, 6090));
   Image1_->setPixmap(QPixmap::fromImage(Titelbild(devicePixelRatioF())));
 
-  for (const Beschriftung& b : kKopf) Beschrifte(this, b);
-  for (const Beschriftung& b : kFormeln) Beschrifte(this, b);
+  for (const Labelbeschreibung& b : kKopf) Beschrifte(this, b);
+  for (const Labelbeschreibung& b : kFormeln) Beschrifte(this, b);
 
   Lesen_ = new QPushButton(QStringLiteral("Lesen"), this);
   Lesen_->setObjectName(QStringLiteral("Lesen"));

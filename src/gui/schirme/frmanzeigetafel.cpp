@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
 #include "gui/befehle.h"
@@ -242,7 +243,7 @@ void frmAnzeigeTafel::nachweisAnbieten() {
   if (geschlossen) {
     hinweis = NachweisHinweis(Gegenpruefe(GegenpruefungseingabenAus(projekt_.daten)), dezimal_);
   }
-  lblHinweis_->setText(hinweis ? QString::fromStdString(*hinweis) : QString());
+  lblHinweis_->setText(hinweis ? KernText(*hinweis) : QString());
   lblHinweis_->setVisible(hinweis.has_value());
   VScroll1_Change(VScroll1_->value());
 }

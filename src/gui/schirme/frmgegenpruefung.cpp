@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/befehle.h"
 #include "gui/druck/druckdiagramm.h"
@@ -14,8 +16,6 @@
 #include "kern/bericht/nachweistext.h"
 
 namespace {
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The diagram on screen: white, drawn afresh on every paint from the values it was given.
 class Diagrammflaeche : public QWidget {
@@ -43,13 +43,87 @@ class Diagrammflaeche : public QWidget {
   const Druckdiagramm diagramm_;
 };
 
-QLabel* Beschriftung(const QString& text, QWidget* eltern, const char* name = nullptr,
-                     bool fett = false) {
-  auto* label = new QLabel(text, eltern);
-  label->setFont(Schrift(QStringLiteral("Arial"), 9, fett));
-  label->setTextFormat(Qt::PlainText);
+// Every text of the window is a plain Arial label; the ones the tests look for have a name.
+QLabel* Nachweislabel(const QString& text, QWidget* eltern, const char* name = nullptr,
+                      bool fett = false) {
+  auto* label = KlartextLabel(text, Schrift(QStringLiteral("Arial"), 9, fett), eltern);
   if (name) label->setObjectName(QLatin1String(name));
   return label;
+}
+
+// Every input with its value and where it comes from.
+QGridLayout* Eingabetabelle(const std::vector<Eingabezeile>& zeilen, QWidget* fenster) {
+  auto* eingaben = new QGridLayout;
+  eingaben->setHorizontalSpacing(Twips(240));
+  int reihe = 0;
+  for (const Eingabezeile& e : zeilen) {
+    eingaben->addWidget(Nachweislabel(KernText(e.bezeichnung), fenster), reihe, 0);
+    eingaben->addWidget(Nachweislabel(KernText(e.zeichen + " = " + e.wert), fenster), reihe, 1);
+    eingaben->addWidget(Nachweislabel(KernText(e.herkunft), fenster), reihe, 2);
+    ++reihe;
+  }
+  return eingaben;
+}
+
+// Every value with its formula, the numbers put in under it, and the result.
+QGridLayout* Rechentabelle(const std::vector<Rechenzeile>& zeilen, QWidget* fenster) {
+  auto* werte = new QGridLayout;
+  werte->setHorizontalSpacing(Twips(240));
+  int reihe = 0;
+  for (const Rechenzeile& w : zeilen) {
+    QString formel = KernText(w.formel);
+    if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + KernText(w.einsetzung);
+    werte->addWidget(Nachweislabel(KernText(w.bezeichnung), fenster), reihe, 0, Qt::AlignTop);
+    werte->addWidget(Nachweislabel(formel, fenster), reihe, 1, Qt::AlignTop);
+    auto* ergebnis = Nachweislabel(QStringLiteral("= ") + KernText(w.ergebnis), fenster);
+    werte->addWidget(ergebnis, reihe, 2, Qt::AlignTop | Qt::AlignRight);
+    ++reihe;
+  }
+  return werte;
+}
+
+// The pressures to set at commissioning.
+QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
+  auto fett = [fenster](const QString& inhalt, const char* name = nullptr) {
+    return Nachweislabel(inhalt, fenster, name, true);
+  };
+  auto* raster = new QGridLayout;
+  raster->addWidget(fett(KernText(kVordruckEinstellen) + QLatin1Char(':')), 0, 0);
+  raster->addWidget(fett(KernText(text.vordruck), "lblVordruck"), 0, 1);
+  raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 1, 0);
+  auto* fuelldruck = fett(KernText(text.fuelldruck), "lblFuelldruck");
+  fuelldruck->setWordWrap(true);
+  raster->addWidget(fuelldruck, 1, 1);
+  raster->setColumnStretch(1, 1);
+  return raster;
+}
+
+// Everything beside the diagram, from the title down to the commissioning pressures.
+QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
+  auto* links = new QVBoxLayout;
+  auto* titel = Nachweislabel(KernText(kNachweisTitel), fenster, "lblTitel");
+  titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
+  links->addWidget(titel);
+
+  links->addWidget(
+      Nachweislabel(QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern)"),
+                    fenster, nullptr, true));
+  links->addLayout(Eingabetabelle(text.eingaben, fenster));
+
+  links->addWidget(Nachweislabel(QStringLiteral("Berechnung"), fenster, nullptr, true));
+  links->addLayout(Rechentabelle(text.werte, fenster));
+
+  links->addSpacing(Twips(120));
+  // The two verdicts may be longer than the formulas are wide.
+  for (QLabel* urteil : {Nachweislabel(KernText(text.urteil), fenster, "lblUrteil", true),
+                         Nachweislabel(KernText(text.din4751), fenster, "lblDin4751")}) {
+    urteil->setWordWrap(true);
+    links->addWidget(urteil);
+  }
+  links->addSpacing(Twips(120));
+  links->addLayout(Inbetriebnahme(text, fenster));
+  links->addStretch(1);
+  return links;
 }
 
 }  // namespace
@@ -58,73 +132,21 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
                                    QWidget* eltern)
     : QDialog(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
   setObjectName(QStringLiteral("frmGegenpruefung"));
-  setWindowTitle(QString::fromUtf8(kNachweisTitel));
+  setWindowTitle(KernText(kNachweisTitel));
   Hintergrund(*this);
 
   const Nachweis nachweis = ErstelleNachweis(projekt.daten);
-  const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
-
-  auto* links = new QVBoxLayout;
-  auto* titel = Beschriftung(QString::fromUtf8(kNachweisTitel), this, "lblTitel");
-  titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
-  links->addWidget(titel);
-
-  links->addWidget(
-      Beschriftung(QStringLiteral("Eingaben (Drücke in bar Überdruck, Volumen in Litern)"), this,
-                   nullptr, true));
-  auto* eingaben = new QGridLayout;
-  eingaben->setHorizontalSpacing(Twips(240));
-  int reihe = 0;
-  for (const Eingabezeile& e : text.eingaben) {
-    eingaben->addWidget(Beschriftung(Text(e.bezeichnung), this), reihe, 0);
-    eingaben->addWidget(Beschriftung(Text(e.zeichen + " = " + e.wert), this), reihe, 1);
-    eingaben->addWidget(Beschriftung(Text(e.herkunft), this), reihe, 2);
-    ++reihe;
-  }
-  links->addLayout(eingaben);
-
-  links->addWidget(Beschriftung(QStringLiteral("Berechnung"), this, nullptr, true));
-  auto* werte = new QGridLayout;
-  werte->setHorizontalSpacing(Twips(240));
-  reihe = 0;
-  for (const Rechenzeile& w : text.werte) {
-    QString formel = Text(w.formel);
-    if (!w.einsetzung.empty()) formel += QStringLiteral("\n= ") + Text(w.einsetzung);
-    werte->addWidget(Beschriftung(Text(w.bezeichnung), this), reihe, 0, Qt::AlignTop);
-    werte->addWidget(Beschriftung(formel, this), reihe, 1, Qt::AlignTop);
-    auto* ergebnis = Beschriftung(QStringLiteral("= ") + Text(w.ergebnis), this);
-    werte->addWidget(ergebnis, reihe, 2, Qt::AlignTop | Qt::AlignRight);
-    ++reihe;
-  }
-  links->addLayout(werte);
-
-  links->addSpacing(Twips(120));
-  // The two verdicts may be longer than the formulas are wide.
-  for (QLabel* urteil : {Beschriftung(Text(text.urteil), this, "lblUrteil", true),
-                         Beschriftung(Text(text.din4751), this, "lblDin4751")}) {
-    urteil->setWordWrap(true);
-    links->addWidget(urteil);
-  }
-  links->addSpacing(Twips(120));
-  auto* inbetriebnahme = new QGridLayout;
-  inbetriebnahme->addWidget(
-      Beschriftung(QString::fromUtf8(kVordruckEinstellen) + QLatin1Char(':'), this, nullptr, true),
-      0, 0);
-  inbetriebnahme->addWidget(Beschriftung(Text(text.vordruck), this, "lblVordruck", true), 0, 1);
-  inbetriebnahme->addWidget(
-      Beschriftung(QString::fromUtf8(kFuelldruckKalt) + QLatin1Char(':'), this, nullptr, true), 1,
-      0);
-  auto* fuelldruck = Beschriftung(Text(text.fuelldruck), this, "lblFuelldruck", true);
-  fuelldruck->setWordWrap(true);
-  inbetriebnahme->addWidget(fuelldruck, 1, 1);
-  inbetriebnahme->setColumnStretch(1, 1);
-  links->addLayout(inbetriebnahme);
-  links->addStretch(1);
-
   auto* inhalt = new QHBoxLayout;
-  inhalt->addLayout(links, 1);
+  inhalt->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal), this), 1);
   inhalt->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal), this));
+  QHBoxLayout* knoepfe = knopfleiste();
 
+  auto* ganz = new QVBoxLayout(this);
+  ganz->addLayout(inhalt, 1);
+  ganz->addLayout(knoepfe);
+}
+
+QHBoxLayout* frmGegenpruefung::knopfleiste() {
   auto* cmdDrucken = new QPushButton(QStringLiteral("Drucken"), this);
   cmdDrucken->setObjectName(QStringLiteral("cmdDrucken"));
   auto* cmdPdf = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
@@ -147,8 +169,5 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   knoepfe->addWidget(cmdDrucken);
   knoepfe->addWidget(cmdPdf);
   knoepfe->addWidget(cmdSchliessen);
-
-  auto* ganz = new QVBoxLayout(this);
-  ganz->addLayout(inhalt, 1);
-  ganz->addLayout(knoepfe);
+  return knoepfe;
 }

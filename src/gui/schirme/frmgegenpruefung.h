@@ -9,6 +9,7 @@
 #include "kern/projekt.h"
 
 class Dialoge;
+class QHBoxLayout;
 class QWidget;
 
 class frmGegenpruefung : public QDialog {
@@ -20,6 +21,9 @@ class frmGegenpruefung : public QDialog {
   frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal, QWidget* eltern);
 
  private:
+  // Print, PDF and close, right-aligned under the page.
+  QHBoxLayout* knopfleiste();
+
   const Projekt& projekt_;
   Dialoge& dialoge_;
   const char dezimal_;

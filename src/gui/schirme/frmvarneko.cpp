@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/basis/dialoge.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
 #include "kern/rechnung/d4751.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr int kBreite = Twips(10410);
 constexpr int kHoehe = Twips(7680);
 constexpr int kFeldBreite = 52;
-
-QLabel* Beschriftung(const QString& text, const QFont& schrift, QWidget* eltern) {
-  // Plain text keeps the runs of blanks that push parts of a caption over their column.
-  auto* label = new QLabel(text, eltern);
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(schrift);
-  return label;
-}
 
 QFrame* Linie(int dicke, QWidget* eltern) {
   auto* linie = new QFrame(eltern);
@@ -113,7 +106,74 @@ constexpr Feldbeschreibung kFelder[kGepruefteFelder + 1] = {
 constexpr Feldbeschreibung kGefaessgroesse = {u"txtGefässgrösse", u"Gefässinhalt errechnet", 0,
                                               u"zeigt errechnete Gefässgrösse an "};
 
+// The text box of a field with its caption, made together and laid out together.
+struct Feldzeile {
+  QLabel* label;
+  Eingabebox* box;
+};
+
+// The panel the form is laid out on, centred in the window at its design size.
+QWidget* Panel(QWidget& form) {
+  auto* panel = new QWidget(&form);
+  panel->setObjectName(QStringLiteral("panel"));
+  panel->setFixedWidth(kBreite);
+  panel->setMinimumHeight(kHoehe);
+  auto* aussen = new QGridLayout(&form);
+  aussen->addWidget(panel, 1, 1);
+  aussen->setRowStretch(0, 1);
+  aussen->setRowStretch(2, 1);
+  aussen->setColumnStretch(0, 1);
+  aussen->setColumnStretch(2, 1);
+  return panel;
+}
+
 }  // namespace
+
+// What the steps of building the form share: the panel's grid, filled row by row from the top,
+// the form's fonts and the rows of the text boxes.
+struct frmVarneko::Aufbau {
+  static constexpr int kSpalten = 5;
+
+  explicit Aufbau(QWidget* flaeche) : panel(flaeche), raster(new QGridLayout(flaeche)) {
+    raster->setContentsMargins(24, 8, 24, 8);
+    raster->setHorizontalSpacing(8);
+    raster->setVerticalSpacing(3);
+    // The boxes follow the longest caption, so "Vorlauf" and "Anteil in %" stand over their boxes.
+    raster->setColumnStretch(4, 1);
+    raster->setColumnMinimumWidth(1, kFeldBreite);
+    raster->setColumnMinimumWidth(3, kFeldBreite);
+  }
+
+  void ganzeZeile(QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); }
+
+  void feldzeile(const Feldzeile& z) {
+    raster->addWidget(z.label, zeile, 0);
+    raster->addWidget(z.box, zeile++, 1);
+  }
+
+  void eingabezeile(Eingabefeld welches) { feldzeile(felder[static_cast<std::size_t>(welches)]); }
+
+  Feldzeile neuesFeld(const Feldbeschreibung& b) const {
+    auto* box = new Eingabebox(panel);
+    box->setObjectName(QString::fromUtf16(b.name));
+    if (b.maxLaenge > 0) box->setMaxLength(b.maxLaenge);
+    box->setToolTip(QString::fromUtf16(b.tipp));
+    box->setFont(feldschrift);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(kFeldBreite);
+    auto* label = KlartextLabel(QString::fromUtf16(b.beschriftung), beschriftungsschrift, panel);
+    label->setBuddy(box);
+    return Feldzeile{label, box};
+  }
+
+  QWidget* const panel;
+  QGridLayout* const raster;
+  int zeile = 0;
+  const QFont beschriftungsschrift = Schrift(QStringLiteral("Arial"), 8.25, true);
+  const QFont feldschrift = Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
+  const QFont knopfschrift = Schrift(QStringLiteral("Arial"), 9, true);
+  std::array<Feldzeile, kGepruefteFelder + 1> felder{};
+};
 
 frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWidget* eltern)
     : QWidget(eltern), daten_(daten), dialoge_(dialoge), dezimal_(dezimal) {
@@ -128,53 +188,44 @@ frmVarneko::frmVarneko(Anlagendaten& daten, Dialoge& dialoge, char dezimal, QWid
 
 void frmVarneko::baueOberflaeche() {
   Hintergrund(*this);
+  Aufbau aufbau(Panel(*this));
+  baueAnlagenart(aufbau);
+  for (std::size_t i = 0; i < aufbau.felder.size(); ++i) {
+    aufbau.felder[i] = aufbau.neuesFeld(kFelder[i]);
+    felder_[i] = aufbau.felder[i].box;
+  }
+  baueTechnischeDaten(aufbau);
+  baueWasserinhalt(aufbau);
+  baueGefaessUndKnoepfe(aufbau);
+  setzeTabfolge();
 
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("panel"));
-  panel->setFixedWidth(kBreite);
-  panel->setMinimumHeight(kHoehe);
-  auto* aussen = new QGridLayout(this);
-  aussen->addWidget(panel, 1, 1);
-  aussen->setRowStretch(0, 1);
-  aussen->setRowStretch(2, 1);
-  aussen->setColumnStretch(0, 1);
-  aussen->setColumnStretch(2, 1);
+  QPalette weiss = feld(Eingabefeld::Leistung)->palette();
+  weiss.setColor(QPalette::Base, Qt::white);
+  feld(Eingabefeld::Leistung)->setPalette(weiss);
 
-  auto* raster = new QGridLayout(panel);
-  raster->setContentsMargins(24, 8, 24, 8);
-  raster->setHorizontalSpacing(8);
-  raster->setVerticalSpacing(3);
-  // The boxes follow the longest caption, so "Vorlauf" and "Anteil in %" stand over their boxes.
-  raster->setColumnStretch(4, 1);
-  raster->setColumnMinimumWidth(1, kFeldBreite);
-  raster->setColumnMinimumWidth(3, kFeldBreite);
-  constexpr int kSpalten = 5;
+  verbindeSignale();
+}
 
-  const QFont beschriftungsschrift = Schrift(QStringLiteral("Arial"), 8.25, true);
-  const QFont feldschrift = Schrift(QStringLiteral("MS Sans Serif"), 8.25, true);
-  const QFont knopfschrift = Schrift(QStringLiteral("Arial"), 9, true);
-
-  int zeile = 0;
-  auto ganzeZeile = [&](QWidget* widget) { raster->addWidget(widget, zeile++, 0, 1, kSpalten); };
-
-  auto* ueberschrift = Beschriftung(QStringLiteral("Technische Eingaben"),
-                                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), panel);
+void frmVarneko::baueAnlagenart(Aufbau& aufbau) {
+  auto* ueberschrift =
+      KlartextLabel(QStringLiteral("Technische Eingaben"),
+                    Schrift(QStringLiteral("Times New Roman"), 11.25, true), aufbau.panel);
   ueberschrift->setAlignment(Qt::AlignCenter);
-  ganzeZeile(ueberschrift);
-  ganzeZeile(Linie(3, panel));
+  aufbau.ganzeZeile(ueberschrift);
+  aufbau.ganzeZeile(Linie(3, aufbau.panel));
 
   anlagenart_ = new QButtonGroup(this);
   anlagenart_->setExclusive(true);
   auto anlagenzeile = [&](const QString& name, const QString& text, const QString& tipp) {
-    auto* label = Beschriftung(text, beschriftungsschrift, panel);
-    auto* knopf = new QRadioButton(panel);
+    auto* label = KlartextLabel(text, aufbau.beschriftungsschrift, aufbau.panel);
+    auto* knopf = new QRadioButton(aufbau.panel);
     knopf->setObjectName(name);
     knopf->setToolTip(tipp);
     knopf->setAccessibleName(text);
     label->setBuddy(knopf);
     anlagenart_->addButton(knopf);
-    raster->addWidget(label, zeile, 0);
-    raster->addWidget(knopf, zeile++, 1, Qt::AlignLeft);
+    aufbau.raster->addWidget(label, aufbau.zeile, 0);
+    aufbau.raster->addWidget(knopf, aufbau.zeile++, 1, Qt::AlignLeft);
     return knopf;
   };
   optOffenBlatt1_ = anlagenzeile(QStringLiteral("optOffenBlatt1"),
@@ -187,89 +238,68 @@ void frmVarneko::baueOberflaeche() {
   optIndirektBeheiz_ =
       anlagenzeile(QStringLiteral("optIndirektBeheiz"), QStringLiteral("Indirekte Beheizung"),
                    QStringLiteral("Legt die Art der Anlagenbeheizung fest"));
-  ganzeZeile(Linie(1, panel));
+  aufbau.ganzeZeile(Linie(1, aufbau.panel));
+}
 
-  struct Zeile {
-    QLabel* label;
-    Eingabebox* box;
-  };
-  auto neuesFeld = [&](const Feldbeschreibung& b) {
-    auto* box = new Eingabebox(panel);
-    box->setObjectName(QString::fromUtf16(b.name));
-    if (b.maxLaenge > 0) box->setMaxLength(b.maxLaenge);
-    box->setToolTip(QString::fromUtf16(b.tipp));
-    box->setFont(feldschrift);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(kFeldBreite);
-    auto* label = Beschriftung(QString::fromUtf16(b.beschriftung), beschriftungsschrift, panel);
-    label->setBuddy(box);
-    return Zeile{label, box};
-  };
-  std::array<Zeile, kGepruefteFelder + 1> zeilen{};
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    zeilen[i] = neuesFeld(kFelder[i]);
-    felder_[i] = zeilen[i].box;
-  }
-  auto feldzeile = [&](const Zeile& z) {
-    raster->addWidget(z.label, zeile, 0);
-    raster->addWidget(z.box, zeile++, 1);
-  };
-  auto eingabezeile = [&](Eingabefeld welches) {
-    feldzeile(zeilen[static_cast<std::size_t>(welches)]);
-  };
-
+void frmVarneko::baueTechnischeDaten(Aufbau& aufbau) {
   for (Eingabefeld welches : {Eingabefeld::Leistung, Eingabefeld::Hoehe, Eingabefeld::Abblasedruck,
                               Eingabefeld::HoechstTemperatur}) {
-    eingabezeile(welches);
+    aufbau.eingabezeile(welches);
   }
   // Flow and return share one row.
-  const Zeile& vorlauf = zeilen[static_cast<std::size_t>(Eingabefeld::Vorlauf)];
-  const Zeile& ruecklauf = zeilen[static_cast<std::size_t>(Eingabefeld::Ruecklauf)];
-  raster->addWidget(vorlauf.label, zeile, 0);
-  raster->addWidget(vorlauf.box, zeile, 1);
-  raster->addWidget(ruecklauf.label, zeile, 2);
-  raster->addWidget(ruecklauf.box, zeile++, 3);
-  ganzeZeile(Linie(1, panel));
+  const Feldzeile& vorlauf = aufbau.felder[static_cast<std::size_t>(Eingabefeld::Vorlauf)];
+  const Feldzeile& ruecklauf = aufbau.felder[static_cast<std::size_t>(Eingabefeld::Ruecklauf)];
+  aufbau.raster->addWidget(vorlauf.label, aufbau.zeile, 0);
+  aufbau.raster->addWidget(vorlauf.box, aufbau.zeile, 1);
+  aufbau.raster->addWidget(ruecklauf.label, aufbau.zeile, 2);
+  aufbau.raster->addWidget(ruecklauf.box, aufbau.zeile++, 3);
+  aufbau.ganzeZeile(Linie(1, aufbau.panel));
+}
 
+void frmVarneko::baueWasserinhalt(Aufbau& aufbau) {
   auto* wasserUeberschrift =
-      Beschriftung(QStringLiteral("Eingaben zum Wasserinhalt"), knopfschrift, panel);
+      KlartextLabel(QStringLiteral("Eingaben zum Wasserinhalt"), aufbau.knopfschrift, aufbau.panel);
   wasserUeberschrift->setAlignment(Qt::AlignCenter);
-  ganzeZeile(wasserUeberschrift);
-  ganzeZeile(Linie(3, panel));
+  aufbau.ganzeZeile(wasserUeberschrift);
+  aufbau.ganzeZeile(Linie(3, aufbau.panel));
 
-  eingabezeile(Eingabefeld::Wasserinhalt);
-  ganzeZeile(Beschriftung(
+  aufbau.eingabezeile(Eingabefeld::Wasserinhalt);
+  aufbau.ganzeZeile(KlartextLabel(
       QStringLiteral("Heizflächen                                                                "
                      "Anteil in %"),
-      beschriftungsschrift, panel));
-  ganzeZeile(Linie(1, panel));
-  for (int art = 1; art <= kFlaechenarten; ++art) eingabezeile(AnteilFeld(art));
+      aufbau.beschriftungsschrift, aufbau.panel));
+  aufbau.ganzeZeile(Linie(1, aufbau.panel));
+  for (int art = 1; art <= kFlaechenarten; ++art) aufbau.eingabezeile(AnteilFeld(art));
+}
 
-  raster->setRowMinimumHeight(zeile++, 8);
-  const int gefaesszeile = zeile;
-  const Zeile gefaessgroesse = neuesFeld(kGefaessgroesse);
+void frmVarneko::baueGefaessUndKnoepfe(Aufbau& aufbau) {
+  aufbau.raster->setRowMinimumHeight(aufbau.zeile++, 8);
+  const int gefaesszeile = aufbau.zeile;
+  const Feldzeile gefaessgroesse = aufbau.neuesFeld(kGefaessgroesse);
   txtGefaessgroesse_ = gefaessgroesse.box;
-  feldzeile(gefaessgroesse);
-  eingabezeile(Eingabefeld::KatalogGefaess);
+  aufbau.feldzeile(gefaessgroesse);
+  aufbau.eingabezeile(Eingabefeld::KatalogGefaess);
 
-  cmdRechnen_ = new QPushButton(QStringLiteral("Rechnen"), panel);
+  cmdRechnen_ = new QPushButton(QStringLiteral("Rechnen"), aufbau.panel);
   cmdRechnen_->setObjectName(QStringLiteral("cmdRechnen"));
-  cmdNaechst_ = new QPushButton(QStringLiteral("Weiter"), panel);
+  cmdNaechst_ = new QPushButton(QStringLiteral("Weiter"), aufbau.panel);
   cmdNaechst_->setObjectName(QStringLiteral("cmdNaechst"));
   for (QPushButton* knopf : {cmdRechnen_, cmdNaechst_}) {
-    knopf->setFont(knopfschrift);
+    knopf->setFont(aufbau.knopfschrift);
     knopf->setMinimumWidth(96);
     // Swapping the two must not move the rows around them.
     QSizePolicy politik = knopf->sizePolicy();
     politik.setRetainSizeWhenHidden(true);
     knopf->setSizePolicy(politik);
   }
-  raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 3, Qt::AlignRight);
-  raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 3, Qt::AlignRight);
-  raster->setRowStretch(zeile, 1);
+  aufbau.raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 3, Qt::AlignRight);
+  aufbau.raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 3, Qt::AlignRight);
+  aufbau.raster->setRowStretch(aufbau.zeile, 1);
+}
 
-  // Tab order: the checked fields as the chain reads them, "Rechnen", the two vessel boxes,
-  // "Weiter", then the plant types.
+void frmVarneko::setzeTabfolge() {
+  // The checked fields as the chain reads them, "Rechnen", the two vessel boxes, "Weiter", then
+  // the plant types.
   std::vector<QWidget*> reihenfolge(felder_.begin(), felder_.begin() + kGepruefteFelder);
   reihenfolge.insert(reihenfolge.end(),
                      {cmdRechnen_, txtGefaessgroesse_, feld(Eingabefeld::KatalogGefaess),
@@ -277,11 +307,9 @@ void frmVarneko::baueOberflaeche() {
   for (std::size_t i = 1; i < reihenfolge.size(); ++i) {
     setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
   }
+}
 
-  QPalette weiss = feld(Eingabefeld::Leistung)->palette();
-  weiss.setColor(QPalette::Base, Qt::white);
-  feld(Eingabefeld::Leistung)->setPalette(weiss);
-
+void frmVarneko::verbindeSignale() {
   connect(optOffenBlatt1_, &QRadioButton::toggled, this, [this](bool an) {
     if (an) optOffenBlatt1_Click();
   });
@@ -335,8 +363,7 @@ void frmVarneko::rechnungVerwerfen() {
 }
 
 void frmVarneko::zeige(const Hinweis& hinweis) {
-  dialoge_.meldung(this, QString::fromStdString(hinweis.text),
-                   QString::fromStdString(hinweis.titel), Symbol(hinweis.symbol));
+  dialoge_.meldung(this, KernText(hinweis.text), KernText(hinweis.titel), Symbol(hinweis.symbol));
 }
 
 void frmVarneko::eingabefehler() {
@@ -401,7 +428,7 @@ void frmVarneko::rechne() {
 
   const Pruefergebnis pruefung = PruefeEingaben(daten_, texte, dezimal_);
   for (const Ersetzung& ersetzung : pruefung.ersetzt) {
-    feld(ersetzung.feld)->setText(QString::fromStdString(ersetzung.text));
+    feld(ersetzung.feld)->setText(KernText(ersetzung.text));
   }
   if (!pruefung.bestanden) {
     if (pruefung.meldung) zeige(*pruefung.meldung);
@@ -416,7 +443,7 @@ void frmVarneko::rechne() {
     feld(gefaess.fokus)->setFocus();
     return;
   }
-  txtGefaessgroesse_->setText(QString::fromStdString(gefaess.groesse));
+  txtGefaessgroesse_->setText(KernText(gefaess.groesse));
   // A hint, not a value: the box stays empty until the engineer types a size.
   const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
   feld(Eingabefeld::KatalogGefaess)

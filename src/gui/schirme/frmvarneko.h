@@ -48,8 +48,18 @@ class frmVarneko : public QWidget {
   void cmdNaechst_Click();
 
  private:
+  // What the steps of building the form share.
+  struct Aufbau;
+
   void HDAnsehen();
   void baueOberflaeche();
+  // The steps of baueOberflaeche, from the top of the panel down.
+  void baueAnlagenart(Aufbau& aufbau);
+  static void baueTechnischeDaten(Aufbau& aufbau);
+  static void baueWasserinhalt(Aufbau& aufbau);
+  void baueGefaessUndKnoepfe(Aufbau& aufbau);
+  void setzeTabfolge();
+  void verbindeSignale();
   void Form_Load();
   void rechne();
   // "Rechnen" visible and "Weiter" hidden, or the other way round.

@@ -21,7 +21,8 @@ constexpr qreal kPumpeX = 430;
 constexpr qreal kHeizkoerperX = 540;
 constexpr qreal kGefaessX = 230;
 
-QFont Beschriftung(int pixel, bool fett = false) {
+// The picture is drawn in pixels of its own, so its lettering is sized in pixels too.
+QFont Bildschrift(int pixel, bool fett = false) {
   QFont schrift(QStringLiteral("Arial"));
   schrift.setStyleHint(QFont::SansSerif);
   schrift.setPixelSize(pixel);
@@ -43,7 +44,7 @@ class Zeichner {
 
   void Text(const QRectF& ort, int ausrichtung, const QString& text, int pixel = 11,
             bool fett = false, const QColor& farbe = kTinte) {
-    p_.setFont(Beschriftung(pixel, fett));
+    p_.setFont(Bildschrift(pixel, fett));
     p_.setPen(farbe);
     p_.drawText(ort, ausrichtung, text);
   }

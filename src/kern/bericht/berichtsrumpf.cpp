@@ -92,12 +92,8 @@ class Rumpf {
   }
 
  private:
-  // The coefficient of the plant's temperature step. A record that never went through a
-  // calculation has no step; it shows 0 rather than reading outside the table.
-  float ausdehnung() const {
-    if (d_.TempIndex < 1 || d_.TempIndex > kTemperaturstufen) return 0.0f;
-    return d_.Ausdehnung[static_cast<std::size_t>(d_.TempIndex)];
-  }
+  // A record that never went through a calculation shows 0, whatever the unused entry holds.
+  float ausdehnung() const { return HatTemperaturstufe(d_) ? AusdehnungDerStufe(d_) : 0.0f; }
 
   void zeile(std::string_view text) {
     z_.spalte(6);

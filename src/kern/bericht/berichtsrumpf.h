@@ -22,5 +22,6 @@ inline Berichtsoptionen BildschirmOptionen() { return {false, 'd', {}}; }
 // Options of the project file's text part: heating-surface block, " t ", nothing after a case.
 inline Berichtsoptionen TextOptionen() { return {true, 't', {}}; }
 
-// Writes the body for the record into the sink. The record's TempIndex must lie in 1 to 9.
+// Writes the body for the record into the sink. A record without a temperature step (TempIndex
+// outside 1 to 9) shows 0 as its expansion coefficient.
 void Berichtsrumpf(Berichtsziel& ziel, const Anlagendaten& daten, const Berichtsoptionen& optionen);

@@ -1,8 +1,8 @@
 #include "kern/bericht/nachweistext.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "kern/rechnung/d4751.h"
 #include "kern/zahlen.h"
 
 namespace {
@@ -17,15 +17,6 @@ std::string Eingabe(double wert, char dezimal) {
 }
 
 std::string MitEinheit(std::string zahl, const char* einheit) { return zahl + " " + einheit; }
-
-// The constants inside the formulas take the locale's separator as well.
-std::string Konstante(const char* mitPunkt, char dezimal) {
-  std::string text = mitPunkt;
-  for (char& zeichen : text) {
-    if (zeichen == '.') zeichen = dezimal;
-  }
-  return text;
-}
 
 std::vector<Eingabezeile> Eingaben(const Gegenpruefungseingaben& e, char d) {
   return {
@@ -44,6 +35,8 @@ std::vector<Eingabezeile> Eingaben(const Gegenpruefungseingaben& e, char d) {
 
 std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
   const Gegenpruefungseingaben& e = g.ein;
+  const std::string eins = Konstante(kAtmosphaere, d);
+  const std::string grenze = Konstante(kGrenzeAbstand, d);
   std::vector<Rechenzeile> werte;
   werte.push_back({"Ausdehnung des Wassers", "n",
                    "Tabelle der Berechnung bei " + MitEinheit(Eingabe(e.temperatur, d), "°C"),
@@ -51,55 +44,63 @@ std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
   werte.push_back({"Ausdehnungsvolumen", "Ve = n · VA",
                    Festkomma(e.ausdehnung, 4, d) + " · " + Eingabe(e.wasserinhalt, d),
                    Volumen(g.ausdehnvolumen, d)});
-  werte.push_back({"Wasservorlage", "VV = max(" + Konstante("0.005", d) + " · VA; 3)",
-                   "max(" + Konstante("0.005", d) + " · " + Eingabe(e.wasserinhalt, d) + "; 3)",
+  const std::string vorlage = Konstante(kVorlageAnteil, d);
+  const std::string mindestens = Konstante(kVorlageMindestens, d);
+  werte.push_back({"Wasservorlage", "VV = max(" + vorlage + " · VA; " + mindestens + ")",
+                   "max(" + vorlage + " · " + Eingabe(e.wasserinhalt, d) + "; " + mindestens + ")",
                    Volumen(g.wasservorlage, d)});
-  werte.push_back({"Statischer Druck", "pst = H / " + Konstante("10.194", d),
-                   Eingabe(e.hoehe, d) + " / " + Konstante("10.194", d), Druck(g.statisch, d)});
+  const std::string proBar = Konstante(D4751::kMeterWassersaeuleProBar, d);
+  werte.push_back({"Statischer Druck", "pst = H / " + proBar, Eingabe(e.hoehe, d) + " / " + proBar,
+                   Druck(g.statisch, d)});
   if (g.saettigung > 0) {
-    werte.push_back({"Verdampfungsdruck", "pD = ps(t) − 1 (ps nach IAPWS-IF97)",
-                     Festkomma(g.saettigung, 2, d) + " − 1", Druck(g.verdampfung, d)});
+    werte.push_back({"Verdampfungsdruck", "pD = ps(t) − " + eins + " (ps nach IAPWS-IF97)",
+                     Festkomma(g.saettigung, 2, d) + " − " + eins, Druck(g.verdampfung, d)});
   } else {
-    werte.push_back({"Verdampfungsdruck", "pD = 0 bis 100 °C", "", Druck(g.verdampfung, d)});
+    werte.push_back({"Verdampfungsdruck", "pD = 0 bis " + Konstante(kSiedegrenze, d) + " °C", "",
+                     Druck(g.verdampfung, d)});
   }
-  werte.push_back({"Mindest-Vordruck", "p0 = pst + pD + " + Konstante("0.2", d),
-                   Festkomma(g.statisch, 2, d) + " + " + Festkomma(g.verdampfung, 2, d) + " + " +
-                       Konstante("0.2", d),
-                   Druck(g.vordruck, d)});
+  const std::string zuschlag = Konstante(kVordruckZuschlag, d);
+  werte.push_back(
+      {"Mindest-Vordruck", "p0 = pst + pD + " + zuschlag,
+       Festkomma(g.statisch, 2, d) + " + " + Festkomma(g.verdampfung, 2, d) + " + " + zuschlag,
+       Druck(g.vordruck, d)});
   if (g.enddruckAnteilig) {
-    werte.push_back({"Enddruck", "pe = " + Konstante("0.9", d) + " · psv (psv über 5 bar)",
-                     Konstante("0.9", d) + " · " + Eingabe(e.abblasedruck, d),
-                     Druck(g.enddruck, d)});
+    const std::string anteil = Konstante(kAnteilUeberGrenze, d);
+    werte.push_back({"Enddruck", "pe = " + anteil + " · psv (psv über " + grenze + " bar)",
+                     anteil + " · " + Eingabe(e.abblasedruck, d), Druck(g.enddruck, d)});
   } else {
-    werte.push_back({"Enddruck", "pe = psv − " + Konstante("0.5", d) + " (psv bis 5 bar)",
-                     Eingabe(e.abblasedruck, d) + " − " + Konstante("0.5", d),
-                     Druck(g.enddruck, d)});
+    const std::string abstand = Konstante(kAbstandSicherheitsventil, d);
+    werte.push_back({"Enddruck", "pe = psv − " + abstand + " (psv bis " + grenze + " bar)",
+                     Eingabe(e.abblasedruck, d) + " − " + abstand, Druck(g.enddruck, d)});
   }
   if (g.abblasedruckZuNiedrig) return werte;
 
   const std::string pe = Festkomma(g.enddruck, 2, d);
   const std::string p0 = Festkomma(g.vordruck, 2, d);
   const std::string vk = Eingabe(e.katalogGefaess, d);
-  werte.push_back({"Druckfaktor", "Df = (pe + 1) / (pe − p0)",
-                   "(" + pe + " + 1) / (" + pe + " − " + p0 + ")", Festkomma(g.druckfaktor, 3, d)});
+  werte.push_back({"Druckfaktor", "Df = (pe + " + eins + ") / (pe − p0)",
+                   "(" + pe + " + " + eins + ") / (" + pe + " − " + p0 + ")",
+                   Festkomma(g.druckfaktor, 3, d)});
   werte.push_back({"Mindest-Nennvolumen", "VN,min = (Ve + VV) · Df",
                    "(" + Festkomma(g.ausdehnvolumen, 1, d) + " + " +
                        Festkomma(g.wasservorlage, 1, d) + ") · " + Festkomma(g.druckfaktor, 3, d),
                    MindestVolumen(g.mindestvolumen, d)});
-  const char* formelMin = "pa,min = (p0 + 1) · Vk / (Vk − VV) − 1";
+  const std::string formelMin = "pa,min = (p0 + " + eins + ") · Vk / (Vk − VV) − " + eins;
   if (g.fuelldruckMin) {
     werte.push_back({"Fülldruck, untere Grenze", formelMin,
-                     "(" + p0 + " + 1) · " + vk + " / (" + vk + " − " +
-                         Festkomma(g.wasservorlage, 1, d) + ") − 1",
+                     "(" + p0 + " + " + eins + ") · " + vk + " / (" + vk + " − " +
+                         Festkomma(g.wasservorlage, 1, d) + ") − " + eins,
                      Druck(*g.fuelldruckMin, d)});
   } else {
     werte.push_back({"Fülldruck, untere Grenze", formelMin, "Vk nicht größer als VV", "–"});
   }
-  const char* formelMax = "pa,max = 1 / (1 / (pe + 1) + Ve / (Vk · (p0 + 1))) − 1";
+  // The ones that stand alone are reciprocals; the others are the atmosphere.
+  const std::string formelMax =
+      "pa,max = 1 / (1 / (pe + " + eins + ") + Ve / (Vk · (p0 + " + eins + "))) − " + eins;
   if (g.fuelldruckMax) {
     werte.push_back({"Fülldruck, obere Grenze", formelMax,
-                     "1 / (1 / (" + pe + " + 1) + " + Festkomma(g.ausdehnvolumen, 1, d) + " / (" +
-                         vk + " · (" + p0 + " + 1))) − 1",
+                     "1 / (1 / (" + pe + " + " + eins + ") + " + Festkomma(g.ausdehnvolumen, 1, d) +
+                         " / (" + vk + " · (" + p0 + " + " + eins + "))) − " + eins,
                      Druck(*g.fuelldruckMax, d)});
   } else {
     werte.push_back({"Fülldruck, obere Grenze", formelMax, "kein Gefäß", "–"});
@@ -109,7 +110,7 @@ std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
 
 std::string Vorschalt(const Gegenpruefung& g, char d) {
   return "Vorschaltgefäß erforderlich (Rücklauf " + MitEinheit(Eingabe(g.ein.ruecklauf, d), "°C") +
-         " über 70 °C)";
+         " über " + MitEinheit(Konstante(kMembranGrenze, d), "°C") + ")";
 }
 
 std::string Urteil(const Gegenpruefung& g, char d) {
@@ -148,15 +149,8 @@ std::string Fuelldruck(const Gegenpruefung& g, char d) {
 
 }  // namespace
 
-std::string Festkomma(double wert, int stellen, char dezimal) {
-  const double gerundet = Runden(wert, stellen);
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*f", stellen, gerundet == 0 ? 0.0 : gerundet);
-  std::string text = puffer;
-  for (char& zeichen : text) {
-    if (zeichen == '.') zeichen = dezimal;
-  }
-  return text;
+std::string Konstante(double wert, char dezimal) {
+  return TextLokal(static_cast<float>(wert), dezimal);
 }
 
 std::string Druck(double bar, char dezimal) {
@@ -198,7 +192,8 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& g, char dezimal)
   if (g.vorschaltgefaess) {
     hinweis += hinweis.size() > sizeof kPraefix - 1
                    ? "; Vorschaltgefäß erforderlich"
-                   : "Vorschaltgefäß erforderlich (Rücklauf über 70 °C)";
+                   : "Vorschaltgefäß erforderlich (Rücklauf über " +
+                         MitEinheit(Konstante(kMembranGrenze, dezimal), "°C") + ")";
   }
   return hinweis + kNachweisMitStrgN;
 }

@@ -47,5 +47,5 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& pruefung, char d
 std::string Druck(double bar, char dezimal);
 std::string Volumen(double liter, char dezimal);
 std::string MindestVolumen(double liter, char dezimal);
-// A value with `stellen` decimals, halves rounded up.
-std::string Festkomma(double wert, int stellen, char dezimal);
+// A fixed value of the rules (0,2 bar, 10,194 m per bar) as the formulas and the diagram show it.
+std::string Konstante(double wert, char dezimal);

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The coefficient of the record's temperature step. A record without a valid step (the writer
-// refuses it) points at the unused entry 0 instead of outside the table.
-template <class D>
-auto& Koeffizient(D& d) {
-  const bool gueltig = d.TempIndex >= 1 && d.TempIndex <= kTemperaturstufen;
-  return d.Ausdehnung[static_cast<std::size_t>(gueltig ? d.TempIndex : 0)];
-}
-
 constexpr float Betrag(float x) { return x < 0 ? -x : x; }
 
 // What a calculation can leave in a numeric field: a value from `unten` to `oben`, or 0 where
@@ -116,7 +108,7 @@ void Feldzeilen(D& d, Block& b) {
   // open plant takes any number from -999 to 9999, the finest ,001, and an empty box as 0.
   b.zahl(d.KatalogGefaess, "KatalogGefaess", NullOder(-1000, 10000, 0.0005f));
   // The table's coefficient of the step, 0.0076 to 0.06.
-  b.zahl(Koeffizient(d), "Ausdehnung", Von(0.005f, 0.1f));
+  b.zahl(AusdehnungDerStufe(d), "Ausdehnung", Von(0.005f, 0.1f));
   // (set pressure + 0.5) / (set pressure + 0.5 - pre-pressure - 1) to two decimals: from 1.28
   // (5 bar, 2,1 m) to 87.58, as near as typed texts come to a zero denominator (2 bar, 15 m).
   // It never comes out below 1, yet the lower bound leaves room there: only a factor of 0 or

@@ -89,7 +89,7 @@ std::optional<float> BerechneMembranGefaess(Anlagendaten& daten) {
 
   daten.Vordruck = vordruck;
   daten.AbblasedruckSV = daten.Abblasedruck;
-  daten.Ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
+  daten.Ausdehnvolumen = AusdehnungDerStufe(daten) * daten.Wasserinhalt;
   daten.Ausdehnvolumen = Einzel(Runden(daten.Ausdehnvolumen, 1));
   daten.Druckfaktor = druckfaktor;
 
@@ -104,14 +104,14 @@ std::optional<float> BerechneMembranGefaess(Anlagendaten& daten) {
 }
 
 float OffenGefaessInhalt(const Anlagendaten& daten) {
-  const float ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
+  const float ausdehnvolumen = AusdehnungDerStufe(daten) * daten.Wasserinhalt;
   const float inhalt = ausdehnvolumen * 1.25f;
   return std::floor(inhalt + 0.5f);
 }
 
 void BerechneOffenesGefaess(Anlagendaten& daten) {
   daten.OffenGefaess = OffenGefaessInhalt(daten);
-  daten.Ausdehnvolumen = daten.Ausdehnung[daten.TempIndex] * daten.Wasserinhalt;
+  daten.Ausdehnvolumen = AusdehnungDerStufe(daten) * daten.Wasserinhalt;
   daten.Ausdehnvolumen = Einzel(Runden(daten.Ausdehnvolumen, 2));
 
   double s = std::sqrt(daten.Leistung / 1.163);

@@ -23,16 +23,6 @@ constexpr std::array<double, 11> kSaettigung = {
     0.65017534844798e3,
 };
 
-constexpr double kAtmosphaere = 1.0;  // bar, the step from gauge to absolute pressure
-constexpr double kVorlageAnteil = 0.005;
-constexpr double kVorlageMindestens = 3.0;         // litres
-constexpr double kVordruckZuschlag = 0.2;          // bar
-constexpr double kAbstandSicherheitsventil = 0.5;  // bar below the set pressure, up to 5 bar
-constexpr double kGrenzeAbstand = 5.0;             // bar
-constexpr double kAnteilUeberGrenze = 0.9;         // of the set pressure above 5 bar
-constexpr double kSiedegrenze = 100.0;             // °C
-constexpr double kMembranGrenze = 70.0;            // °C of the return
-
 }  // namespace
 
 double Saettigungsdruck(double celsius) {
@@ -92,9 +82,7 @@ Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten) {
   ein.wasserinhalt = daten.Wasserinhalt;
   // The coefficient the calculation used for the expansion volume; a record that never had a
   // temperature step has none.
-  if (daten.TempIndex >= 1 && daten.TempIndex <= kTemperaturstufen) {
-    ein.ausdehnung = daten.Ausdehnung[static_cast<std::size_t>(daten.TempIndex)];
-  }
+  if (HatTemperaturstufe(daten)) ein.ausdehnung = AusdehnungDerStufe(daten);
   ein.temperatur = daten.HoechstTemperatur;
   ein.hoehe = daten.Hoehe;
   ein.abblasedruck = daten.AbblasedruckSV;

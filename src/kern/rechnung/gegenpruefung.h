@@ -7,6 +7,19 @@
 
 #include "kern/anlagendaten.h"
 
+// The fixed values of the sizing rules. The texts and the diagram show them as they stand here,
+// so a rule changed here changes what the engineer reads as well. Static heights become pressures
+// by D4751::kMeterWassersaeuleProBar, the same factor as in the calculation.
+inline constexpr double kAtmosphaere = 1.0;               // bar, the step from gauge to absolute
+inline constexpr double kVorlageAnteil = 0.005;           // of the water content: the water seal
+inline constexpr double kVorlageMindestens = 3.0;         // litres, the smallest water seal
+inline constexpr double kVordruckZuschlag = 0.2;          // bar on top of pst + pD
+inline constexpr double kAbstandSicherheitsventil = 0.5;  // bar below the set pressure, up to 5 bar
+inline constexpr double kGrenzeAbstand = 5.0;             // bar of set pressure
+inline constexpr double kAnteilUeberGrenze = 0.9;         // of the set pressure above 5 bar
+inline constexpr double kSiedegrenze = 100.0;             // °C; the vapour pressure counts above
+inline constexpr double kMembranGrenze = 70.0;            // °C of return a diaphragm takes
+
 // What the cross-check starts from: the accepted inputs of the current calculation.
 struct Gegenpruefungseingaben {
   double wasserinhalt = 0;    // VA, litres: the calculated water content of the plant

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "gui/basis/kerntext.h"
+
 namespace {
 
 // Long enough for any project number and client a sheet holds in practice; short enough that
@@ -26,7 +28,7 @@ bool IstGeraetename(const QString& stamm) {
 QString Dateivorschlag(const PersDat& persDat, const QString& endung, const QString& zusatz) {
   QStringList teile;
   for (std::size_t index : {std::size_t(1), std::size_t(4)}) {
-    const QString teil = QString::fromStdString(persDat[index]).trimmed();
+    const QString teil = KernText(persDat[index]).trimmed();
     if (!teil.isEmpty()) teile.append(teil);
   }
   if (!zusatz.isEmpty()) teile.append(zusatz);

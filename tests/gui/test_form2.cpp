@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QValidator>
 #include <QtTest>
 
@@ -33,6 +34,17 @@ void Tippe(QWidget* ziel, const QString& text) {
     QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
     QApplication::sendEvent(ziel, &loslassen);
   }
+}
+
+// What a tooltip shows: Qt reads it as markup wherever it looks like some.
+QString Angezeigt(const QString& tipp) {
+  QTextDocument dokument;
+  if (Qt::mightBeRichText(tipp)) {
+    dokument.setHtml(tipp);
+  } else {
+    dokument.setPlainText(tipp);
+  }
+  return dokument.toPlainText();
 }
 
 // The sheet on its own, shown as the program shows it, with what it asks for recorded.
@@ -70,6 +82,8 @@ class Form2Test : public QObject {
   void schriftfamilie();
   void zuletztGeoeffnet();
   void zuletztGeoeffnetLeeren();
+  void zuletztGeoeffnetOhneMarkup_data();
+  void zuletztGeoeffnetOhneMarkup();
 };
 
 void Form2Test::weiter_data() {
@@ -336,7 +350,7 @@ void Form2Test::zuletztGeoeffnet() {
   }
   QCOMPARE(texte,
            (QStringList{"&1 Müller && Co.Dat", "&2 weg.TXT", "&3 alt.TXT", "Liste &leeren"}));
-  QCOMPARE(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3"))->toolTip(),
+  QCOMPARE(Angezeigt(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3"))->toolTip()),
            QDir::toNativeSeparators(alt));
 
   b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt2"))->trigger();
@@ -377,6 +391,36 @@ void Form2Test::zuletztGeoeffnetLeeren() {
   QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1")));
   QVERIFY(!liste->menuAction()->isEnabled());
   QVERIFY(b.dialoge.meldungen.isEmpty());
+}
+
+// Names of files and folders are shown as they are, never read as markup: a tip that Qt took
+// for markup would break lines at "<br>", or read the "image" a folder name points at.
+void Form2Test::zuletztGeoeffnetOhneMarkup_data() {
+  QTest::addColumn<QString>("pfad");  // below a temporary folder
+  QTest::addColumn<QString>("eintrag");
+  QTest::newRow("Zeilenumbruch im Dateinamen") << "Angebot<br>.TXT"
+                                               << "&1 Angebot<br>.TXT";
+  QTest::newRow("Bild als Ordnername") << "<img src=/dev/zero>/Angebot.TXT"
+                                       << "&1 Angebot.TXT";
+  QTest::newRow("Fett, Entität und zwei Blanks") << "Müller  &amp; <b>Co.Dat"
+                                                 << "&1 Müller  &&amp; <b>Co.Dat";
+}
+
+void Form2Test::zuletztGeoeffnetOhneMarkup() {
+  QFETCH(QString, pfad);
+  QFETCH(QString, eintrag);
+  FrischeEinstellungen einstellungen;
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(pfad);
+  QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+  QVERIFY(!Befehl::Speichern(datei, BeispielProjekt(), ','));
+  MerkeProjektdatei(datei);
+
+  Blatt b;
+  auto* erster = b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1"));
+  QVERIFY(erster);
+  QCOMPARE(erster->text(), eintrag);
+  QCOMPARE(Angezeigt(erster->toolTip()), QDir::toNativeSeparators(datei));
 }
 
 QTEST_MAIN(Form2Test)

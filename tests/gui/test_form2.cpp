@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -84,6 +85,8 @@ class Form2Test : public QObject {
   void zuletztGeoeffnetLeeren();
   void zuletztGeoeffnetOhneMarkup_data();
   void zuletztGeoeffnetOhneMarkup();
+  void beschaedigteEinstellungenBeiseite_data();
+  void beschaedigteEinstellungenBeiseite();
 };
 
 void Form2Test::weiter_data() {
@@ -421,6 +424,50 @@ void Form2Test::zuletztGeoeffnetOhneMarkup() {
   QVERIFY(erster);
   QCOMPARE(erster->text(), eintrag);
   QCOMPARE(Angezeigt(erster->toolTip()), QDir::toNativeSeparators(datei));
+}
+
+// A settings file that Qt could not read without harm is set aside with a note, and the sheet
+// is built with an empty list; the next file loaded or saved starts a new one.
+void Form2Test::beschaedigteEinstellungenBeiseite_data() {
+  QTest::addColumn<QByteArray>("inhalt");
+  // A list holding a list holding a list ..., 50000 deep, a text innermost: each level is the
+  // type of a list (9) and one element, in the binary form of Qt 4 that its settings files use,
+  // escaped as they escape it.
+  const QByteArray ebene = QByteArrayLiteral("\\0\\0\\0\\t\\0\\0\\0\\x1");
+  const QByteArray text = QByteArrayLiteral("\\0\\0\\0\\n\\0\\0\\0\\0");
+  QTest::newRow("Liste 50000 tief verschachtelt") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=@Variant(" + ebene.repeated(50000) + text + ")\nOrdner=/tmp\n");
+  QTest::newRow("Zahl in Qts Binärform") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=/tmp/a.TXT, @Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+  QTest::newRow("größer als je geschrieben") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=/tmp/a.TXT\n" + QByteArray("; Kommentar\n").repeated(8000));
+}
+
+void Form2Test::beschaedigteEinstellungenBeiseite() {
+  QFETCH(QByteArray, inhalt);
+  FrischeEinstellungen einstellungen;
+  const QString datei = FrischeEinstellungen::datei();
+  QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+  {
+    QFile schreiben(datei);
+    QVERIFY(schreiben.open(QIODevice::WriteOnly));
+    QCOMPARE(schreiben.write(inhalt), inhalt.size());
+  }
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                         "^Varneko: Die Einstellungsdatei „.*“ war beschädigt; "
+                                         "sie liegt jetzt als „.*\\.beschaedigt“ daneben")));
+  {
+    Blatt b;
+    QVERIFY(!b.form.findChild<QMenu*>(QStringLiteral("mnuZuletzt"))->menuAction()->isEnabled());
+    QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1")));
+  }
+  QFile beiseite(datei + QStringLiteral(".beschaedigt"));
+  QVERIFY(beiseite.open(QIODevice::ReadOnly));
+  QCOMPARE(beiseite.readAll(), inhalt);
+
+  const QString neu = QDir::temp().filePath(QStringLiteral("neu.TXT"));
+  MerkeProjektdatei(neu);
+  QCOMPARE(ZuletztGeoeffnet(), QStringList{neu});
 }
 
 QTEST_MAIN(Form2Test)

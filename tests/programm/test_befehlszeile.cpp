@@ -104,6 +104,12 @@ class TestBefehlszeile : public QObject {
                                << "" << 2;
     QTest::newRow("pdf ist Datei") << QStringList{"--pdf", "a.TXT", "a.TXT"} << ende << ""
                                    << "" << 2;
+    // "-" is standard output elsewhere, and of two PDF files named only the last would be written.
+    QTest::newRow("pdf -") << QStringList{"--pdf", "-", "a.TXT"} << ende << ""
+                           << "" << 2;
+    QTest::newRow("pdf zweimal") << QStringList{"--pdf", "a.pdf", "--pdf", "b.pdf", "a.TXT"} << ende
+                                 << ""
+                                 << "" << 2;
     QTest::newRow("pdf ist Datei auf anderem Weg")
         << QStringList{"--pdf", "x/../a.TXT", "./a.TXT"} << ende << ""
         << "" << 2;

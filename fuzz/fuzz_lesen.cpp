@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the project file reader, the same function "Laden" and the command line
 // read files with. Beyond not crashing, a file the reader accepts must render as a report that
 // shows no "inf", "nan" or exponent, and saving it and loading it again must give back the same
-// project.
+// project. A refusal's texts are shown on screens as plain text (the message boxes take no markup);
+// here they must be what such a text shows as it stands: valid UTF-8 without control characters
+// other than the line break between the file and the reason.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +15,46 @@
 #include "kern/datei/projektdatei.h"
 #include "support/unzahl.h"
 
+namespace {
+
+// True when `text` is valid UTF-8 (shortest forms, no surrogates) without a control character
+// other than the line break.
+bool KlarerText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      if ((b < 0x20 && b != '\n') || b == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    const std::size_t folgende = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+    if (folgende == 0 || b > 0xF4 || i + folgende >= text.size()) return false;
+    char32_t zeichen = b & (0x3F >> folgende);
+    for (std::size_t k = 1; k <= folgende; ++k) {
+      const auto f = static_cast<unsigned char>(text[i + k]);
+      if ((f & 0xC0) != 0x80) return false;
+      zeichen = (zeichen << 6) | (f & 0x3F);
+    }
+    const char32_t kleinste = folgende == 1 ? 0x80 : folgende == 2 ? 0x800 : 0x10000;
+    if (zeichen < kleinste || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) {
+      return false;
+    }
+    // The C1 controls of Unicode.
+    if (zeichen >= 0x80 && zeichen < 0xA0) return false;
+    i += folgende + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const Ergebnis<GeladenesProjekt> geladen =
       LeseProjekt(std::string_view(reinterpret_cast<const char*>(daten), groesse), Anlagendaten{});
   if (!geladen) {
     // Every refusal says what did not happen and why.
     if (geladen.fehlschlag().was.empty() || geladen.grund().empty()) std::abort();
+    if (!KlarerText(geladen.fehlschlag().was) || !KlarerText(geladen.grund())) std::abort();
     return 0;
   }
   const Projekt& projekt = geladen->projekt;

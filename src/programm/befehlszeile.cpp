@@ -114,9 +114,21 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
     if (aufruf.datei.isEmpty()) {
       return Falsch(QStringLiteral("zu --pdf gehört die Projektdatei, deren Bericht es wird."));
     }
+    // Qt takes the last of several; which one was meant, only the caller knows.
+    if (zerleger.values(pdf).size() > 1) {
+      return Falsch(
+          QStringLiteral("--pdf ist mehrmals angegeben; es wird nur eine PDF-Datei "
+                         "geschrieben."));
+    }
     aufruf.art = Aufruf::Art::Pdf;
     aufruf.ausgabe = zerleger.value(pdf);
     if (aufruf.ausgabe.isEmpty()) return Falsch(ohneName);
+    // Elsewhere "-" stands for standard output, where a PDF file does not go.
+    if (aufruf.ausgabe == QLatin1String("-")) {
+      return Falsch(
+          QStringLiteral("die PDF-Datei braucht einen Namen; auf die Standardausgabe "
+                         "wird sie nicht geschrieben."));
+    }
     // The PDF would take the project file's place.
     if (DieselbeDatei(aufruf.ausgabe, aufruf.datei)) {
       return Falsch(QStringLiteral("die PDF-Datei „%1“ ist die Projektdatei selbst.")

@@ -45,7 +45,9 @@ int main(int argc, char* argv[]) {
   if (OhneFenster(argc, argv)) {
     NurEigeneMeldungen();
 #ifndef Q_OS_WIN
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Also over a window system named in the environment: without its display Qt would end the
+    // program before it could answer, and none of these answers needs a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   }
   QApplication programm(argc, argv);

@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QValidator>
 #include <QtTest>
 
@@ -33,6 +35,17 @@ void Tippe(QWidget* ziel, const QString& text) {
     QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
     QApplication::sendEvent(ziel, &loslassen);
   }
+}
+
+// What a tooltip shows: Qt reads it as markup wherever it looks like some.
+QString Angezeigt(const QString& tipp) {
+  QTextDocument dokument;
+  if (Qt::mightBeRichText(tipp)) {
+    dokument.setHtml(tipp);
+  } else {
+    dokument.setPlainText(tipp);
+  }
+  return dokument.toPlainText();
 }
 
 // The sheet on its own, shown as the program shows it, with what it asks for recorded.
@@ -70,6 +83,10 @@ class Form2Test : public QObject {
   void schriftfamilie();
   void zuletztGeoeffnet();
   void zuletztGeoeffnetLeeren();
+  void zuletztGeoeffnetOhneMarkup_data();
+  void zuletztGeoeffnetOhneMarkup();
+  void beschaedigteEinstellungenBeiseite_data();
+  void beschaedigteEinstellungenBeiseite();
 };
 
 void Form2Test::weiter_data() {
@@ -336,7 +353,7 @@ void Form2Test::zuletztGeoeffnet() {
   }
   QCOMPARE(texte,
            (QStringList{"&1 Müller && Co.Dat", "&2 weg.TXT", "&3 alt.TXT", "Liste &leeren"}));
-  QCOMPARE(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3"))->toolTip(),
+  QCOMPARE(Angezeigt(b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt3"))->toolTip()),
            QDir::toNativeSeparators(alt));
 
   b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt2"))->trigger();
@@ -377,6 +394,80 @@ void Form2Test::zuletztGeoeffnetLeeren() {
   QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1")));
   QVERIFY(!liste->menuAction()->isEnabled());
   QVERIFY(b.dialoge.meldungen.isEmpty());
+}
+
+// Names of files and folders are shown as they are, never read as markup: a tip that Qt took
+// for markup would break lines at "<br>", or read the "image" a folder name points at.
+void Form2Test::zuletztGeoeffnetOhneMarkup_data() {
+  QTest::addColumn<QString>("pfad");  // below a temporary folder
+  QTest::addColumn<QString>("eintrag");
+  QTest::newRow("Zeilenumbruch im Dateinamen") << "Angebot<br>.TXT"
+                                               << "&1 Angebot<br>.TXT";
+  QTest::newRow("Bild als Ordnername") << "<img src=/dev/zero>/Angebot.TXT"
+                                       << "&1 Angebot.TXT";
+  QTest::newRow("Fett, Entität und zwei Blanks") << "Müller  &amp; <b>Co.Dat"
+                                                 << "&1 Müller  &&amp; <b>Co.Dat";
+}
+
+void Form2Test::zuletztGeoeffnetOhneMarkup() {
+  QFETCH(QString, pfad);
+  QFETCH(QString, eintrag);
+  FrischeEinstellungen einstellungen;
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(pfad);
+  QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+  QVERIFY(!Befehl::Speichern(datei, BeispielProjekt(), ','));
+  MerkeProjektdatei(datei);
+
+  Blatt b;
+  auto* erster = b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1"));
+  QVERIFY(erster);
+  QCOMPARE(erster->text(), eintrag);
+  QCOMPARE(Angezeigt(erster->toolTip()), QDir::toNativeSeparators(datei));
+}
+
+// A settings file that Qt could not read without harm is set aside with a note, and the sheet
+// is built with an empty list; the next file loaded or saved starts a new one.
+void Form2Test::beschaedigteEinstellungenBeiseite_data() {
+  QTest::addColumn<QByteArray>("inhalt");
+  // A list holding a list holding a list ..., 50000 deep, a text innermost: each level is the
+  // type of a list (9) and one element, in the binary form of Qt 4 that its settings files use,
+  // escaped as they escape it.
+  const QByteArray ebene = QByteArrayLiteral("\\0\\0\\0\\t\\0\\0\\0\\x1");
+  const QByteArray text = QByteArrayLiteral("\\0\\0\\0\\n\\0\\0\\0\\0");
+  QTest::newRow("Liste 50000 tief verschachtelt") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=@Variant(" + ebene.repeated(50000) + text + ")\nOrdner=/tmp\n");
+  QTest::newRow("Zahl in Qts Binärform") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=/tmp/a.TXT, @Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+  QTest::newRow("größer als je geschrieben") << QByteArray(
+      "[Dateien]\nZuletztGeoeffnet=/tmp/a.TXT\n" + QByteArray("; Kommentar\n").repeated(8000));
+}
+
+void Form2Test::beschaedigteEinstellungenBeiseite() {
+  QFETCH(QByteArray, inhalt);
+  FrischeEinstellungen einstellungen;
+  const QString datei = FrischeEinstellungen::datei();
+  QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+  {
+    QFile schreiben(datei);
+    QVERIFY(schreiben.open(QIODevice::WriteOnly));
+    QCOMPARE(schreiben.write(inhalt), inhalt.size());
+  }
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                         "^Varneko: Die Einstellungsdatei „.*“ war beschädigt; "
+                                         "sie liegt jetzt als „.*\\.beschaedigt“ daneben")));
+  {
+    Blatt b;
+    QVERIFY(!b.form.findChild<QMenu*>(QStringLiteral("mnuZuletzt"))->menuAction()->isEnabled());
+    QVERIFY(!b.form.findChild<QAction*>(QStringLiteral("mnuItemZuletzt1")));
+  }
+  QFile beiseite(datei + QStringLiteral(".beschaedigt"));
+  QVERIFY(beiseite.open(QIODevice::ReadOnly));
+  QCOMPARE(beiseite.readAll(), inhalt);
+
+  const QString neu = QDir::temp().filePath(QStringLiteral("neu.TXT"));
+  MerkeProjektdatei(neu);
+  QCOMPARE(ZuletztGeoeffnet(), QStringList{neu});
 }
 
 QTEST_MAIN(Form2Test)

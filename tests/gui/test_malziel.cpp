@@ -68,6 +68,49 @@ class TestMalziel : public QObject {
   Q_OBJECT
 
  private slots:
+  // A project text of any length is wrapped whole at its column, every line within the paper,
+  // nothing left out: on a PDF writer's 1200 dpi, widths of a whole long text overflow Qt's
+  // fixed-point numbers, and a text measured whole for every line takes time growing with the
+  // square of its length.
+  void langerTextGanzUmbrochen_data() {
+    QTest::addColumn<QString>("text");
+    QString woerter;
+    for (int i = 0; woerter.size() < 350000; ++i) {
+      woerter += QStringLiteral("Wort%1 ").arg(i, 5, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("350000 Zeichen in Wörtern") << woerter;
+    QTest::newRow("100000 Zeichen ohne Blank") << QString(100000, QLatin1Char('x'));
+  }
+  void langerTextGanzUmbrochen() {
+    QFETCH(QString, text);
+    // A4 at 1200 dpi less the margins; drawn beyond the image's foot is simply not kept.
+    QImage bild(9200, 200, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(47244);
+    bild.setDotsPerMeterY(47244);
+    bild.fill(Qt::white);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(12);
+    arial.setBold(true);
+    Malziel ziel(bild, arial, ',');
+    ziel.setzeUmbruch(true);
+    ziel.spalte(9);
+    ziel.text(("für: " + text).toStdString());
+    ziel.zeilenende();
+    const QStringList zeilen = ziel.zeilen();
+    const double spalte = QFontMetricsF(arial, &bild).averageCharWidth();
+    const qsizetype hoechstens = qsizetype(bild.width() / spalte * 2);
+    QString alles;
+    for (const QString& zeile : zeilen) {
+      QVERIFY2(zeile.size() <= hoechstens, qPrintable(QString::number(zeile.size())));
+      // Every continued line starts at the column.
+      QVERIFY(zeile.startsWith(Blanks(8)));
+      alles += zeile;
+    }
+    // The blanks at the breaks are left out, and a word too long for a line is broken.
+    QCOMPARE(alles.remove(QLatin1Char(' ')), QString("für: " + text).remove(QLatin1Char(' ')));
+    QVERIFY(ziel.beende());
+  }
+
   void spaltenregel_data() {
     QTest::addColumn<QStringList>("schritte");
     QTest::addColumn<QStringList>("zeilen");

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "support/fifobesuch.h"
 #endif
@@ -119,6 +123,8 @@ class TestProjektdatei : public QObject {
     QTest::newRow("FIFO") << "fifo" << anfang + "eine benannte Pipe (FIFO)" + ende;
     QTest::newRow("device") << "geraet" << anfang + "ein Gerät" + ende;
     QTest::newRow("folder") << "ordner" << anfang + "ein Ordner" + ende;
+    // Not even opened by the system: its text would say nothing of a socket.
+    QTest::newRow("socket") << "socket" << anfang + "ein Socket" + ende;
   }
   void keineGewoehnlicheDatei() {
 #ifndef Q_OS_LINUX
@@ -133,6 +139,20 @@ class TestProjektdatei : public QObject {
     if (art == QLatin1String("geraet")) name = QStringLiteral("/dev/zero");
     if (art == QLatin1String("ordner"))
       QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("Projekt.TXT")));
+    int steckdose = -1;
+    const auto zu = qScopeGuard([&steckdose] {
+      if (steckdose >= 0) ::close(steckdose);
+    });
+    if (art == QLatin1String("socket")) {
+      steckdose = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      QVERIFY(steckdose >= 0);
+      sockaddr_un adresse{};
+      adresse.sun_family = AF_UNIX;
+      const QByteArray pfad = QFile::encodeName(name);
+      QVERIFY(pfad.size() < qsizetype(sizeof adresse.sun_path));
+      std::copy(pfad.begin(), pfad.end(), adresse.sun_path);
+      QCOMPARE(::bind(steckdose, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    }
 
     std::string gelesen = "gelesen";
     {
@@ -216,6 +236,76 @@ class TestProjektdatei : public QObject {
     QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
     QCOMPARE(ordner.entryList(QDir::Files), (QStringList{"Bericht.pdf", "Projekt.TXT", "voll"}));
 #endif
+  }
+
+  // A folder that takes no file is named, for the project file and the PDF file, and the old
+  // files stay. Root may write anywhere, except on a file system mounted read-only.
+  void ordnerNimmtNichts() {
+#ifndef Q_OS_LINUX
+    QSKIP("a read-only tmpfs is Linux's");
+#else
+    QTemporaryDir punkt;
+    QVERIFY(punkt.isValid());
+    const QByteArray pfad = QFile::encodeName(punkt.path());
+    if (::mount("tmpfs", pfad.constData(), "tmpfs", 0, "size=64k") != 0) {
+      QSKIP("mounting a tmpfs needs root");
+    }
+    const int wurzel = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QDir ordner(QStringLiteral("/proc/self/fd/%1").arg(wurzel));
+    const QString projekt = ordner.filePath(QStringLiteral("Projekt.TXT"));
+    const QString pdf = ordner.filePath(QStringLiteral("Bericht.pdf"));
+    for (const QString& alt : {projekt, pdf}) {
+      QFile datei(alt);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      datei.write("alter Inhalt");
+    }
+    const bool nurLesen =
+        ::mount("tmpfs", pfad.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    ::umount2(pfad.constData(), MNT_DETACH);
+    QVERIFY(wurzel >= 0);
+    const auto schliessen = qScopeGuard([wurzel] { ::close(wurzel); });
+    QVERIFY(nurLesen);
+
+    const QString grund = QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden.")
+                              .arg(QDir::toNativeSeparators(ordner.absolutePath()));
+    const std::optional<Fehlschlag> gespeichert =
+        Befehl::Speichern(projekt, BeispielProjekt(), ',');
+    QVERIFY(gespeichert);
+    QCOMPARE(QString::fromStdString(gespeichert->grund), grund);
+    const Projekt beispiel = BeispielProjekt();
+    const std::optional<Fehlschlag> exportiert = Befehl::AlsPdf(pdf, Berichtsdruck(beispiel, ','));
+    QVERIFY(exportiert);
+    QCOMPARE(QString::fromStdString(exportiert->grund),
+             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                 .arg(QDir::toNativeSeparators(pdf), grund));
+    QCOMPARE(Inhalt(projekt), QByteArray("alter Inhalt"));
+    QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
+#endif
+  }
+
+  // A file that may not be written is said so once, without its name a second time. Root may
+  // write any file, so only others see this.
+  void schreibgeschuetzteDatei() {
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0) QSKIP("the administrator may write any file");
+#endif
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("Bericht.pdf"));
+    {
+      QFile datei(pdf);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      datei.write("alter Inhalt");
+    }
+    QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner));
+    const Projekt beispiel = BeispielProjekt();
+    const std::optional<Fehlschlag> exportiert = Befehl::AlsPdf(pdf, Berichtsdruck(beispiel, ','));
+    QVERIFY(exportiert);
+    QCOMPARE(QString::fromStdString(exportiert->grund),
+             QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Die vorhandene Datei "
+                            "ist schreibgeschützt.")
+                 .arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(Inhalt(pdf), QByteArray("alter Inhalt"));
   }
 
   void dateifehlerAlsText() {

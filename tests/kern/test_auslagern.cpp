@@ -207,13 +207,17 @@ INSTANTIATE_TEST_SUITE_P(Anlagen, Rundreise,
                                            [](Anlagendaten& d) { d.HochhubVentil = "J"; },
                                            [](Anlagendaten& d) { d.OffeneAnlage = "J"; },
                                            // Both flags and values at the edges of
-                                           // what a calculation stores.
+                                           // what a calculation stores; the step, its
+                                           // temperature and the expansion volume agree,
+                                           // and a closed plant's vessel is larger.
                                            [](Anlagendaten& d) {
                                              d.FesteBrennstoffe = "J";
                                              d.IndirekteBeheizung = "J";
                                              d.TempIndex = 9;
+                                             d.HoechstTemperatur = 120;
+                                             d.Ausdehnvolumen = 72;  // 0,06 x 1200 l
                                              d.Betriebsdruck = 106945.4f;
-                                             d.KatalogGefaess = -999.0f;
+                                             d.KatalogGefaess = 9999.0f;
                                              d.Vordruck = 0.0f;
                                              d.Ausdehnung[9] = 0.06f;
                                              d.Abblaseleistung = 0.0f;
@@ -272,9 +276,12 @@ struct Zahlfall {
 
 class Zahlformen : public ::testing::TestWithParam<Zahlfall> {};
 
-// The catalogue vessel, which an open plant may hold negative, as the field of the test.
+// The catalogue vessel, which an open plant may hold negative, as the field of the test, in an
+// open plant's file.
 TEST_P(Zahlformen, WerdenGelesen) {
-  Zeilen datei = GueltigeDatei();
+  Projekt offen = BeispielProjekt();
+  offen.daten.OffeneAnlage = "J";
+  Zeilen datei = *Dateizeilen(offen);
   datei[14] = std::string("51.37,1200,90,42.7,12.5,1.3,") + GetParam().text +
               ",0.0356,0.42,2.2,3,1724.138,\"32/50\",\"20/25\"";
   Ergebnis<GeladenesProjekt> geladen = Lies(datei);
@@ -472,20 +479,86 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zeile 17, Feld 3 (ZuluftSeite2)"}),
     [](const ::testing::TestParamInfo<Unmoeglich>& info) { return std::string(info.param.name); });
 
+// Values each within their bounds that no calculation stores together: refused naming the
+// contradiction, and the writer refuses such a record as well.
+class Widerspruechliche : public ::testing::TestWithParam<Unmoeglich> {};
+
+TEST_P(Widerspruechliche, WerdenMitDemWiderspruchVerweigert) {
+  const Unmoeglich& fall = GetParam();
+  Projekt gespeichert = BeispielProjekt();
+  if (fall.offen) gespeichert.daten.OffeneAnlage = "J";
+  Zeilen datei = *Dateizeilen(gespeichert);
+  datei.at(fall.zeile - 1) = fall.inhalt;
+
+  const Ergebnis<GeladenesProjekt> geladen = Lies(datei, BeispielAnlage());
+  ASSERT_FALSE(geladen);
+  EXPECT_EQ(geladen.fehlschlag().was, std::string(kNichtGeladen));
+  EXPECT_EQ(geladen.grund(), "Die gespeicherten Werte passen nicht zusammen: " + fall.grund);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Widerspruechliche,
+    ::testing::Values(
+        // 1000 kW of these heating surfaces hold 1000 x (12 x 60 + 5 x 20 + 18 x 20) / 100 =
+        // 11800 l; the vessel of -999 l and 2100 l of expansion come after.
+        Unmoeglich{"TausendKilowattZehnLiter", false, 15,
+                   "1000,10,90,2100,12.5,1.3,-999,0.0356,0.42,2.2,3,1724.138,\"32/50\",\"20/25\"",
+                   "Der Wasserinhalt von 10 l passt nicht zu 1000 kW Heizleistung mit diesen "
+                   "Heizflächen (allein sie fassen 11800 l, dazu kommen höchstens 15000 l)."},
+        // 51,37 kW hold 606,166 l, whole litres 606, and 15000 l known at most.
+        Unmoeglich{"WasserinhaltUeberBekanntemInhalt", false, 15, Werte(2, "15608"),
+                   "Der Wasserinhalt von 15608 l passt nicht zu 51,37 kW Heizleistung mit diesen "
+                   "Heizflächen (allein sie fassen 606 l, dazu kommen höchstens 15000 l)."},
+        // 0,0356 x 1200 l = 42,72 l.
+        Unmoeglich{"AusdehnvolumenFolgtNicht", false, 15, Werte(4, "2100"),
+                   "Das Ausdehnungsvolumen von 2100 l folgt nicht aus dem Wasserinhalt von 1200 l "
+                   "und dem Ausdehnungskoeffizienten 0,0356 (das ergibt 42,72 l)."},
+        Unmoeglich{"AusdehnvolumenOffenFolgtNicht", true, 15, Werte(4, "42.6"),
+                   "Das Ausdehnungsvolumen von 42,6 l folgt nicht aus dem Wasserinhalt von 1200 l "
+                   "und dem Ausdehnungskoeffizienten 0,0356 (das ergibt 42,72 l)."},
+        Unmoeglich{"GefaessNegativ", false, 15, Werte(7, "-999"),
+                   "Das Gefäß von -999 l einer geschlossenen Anlage ist nicht größer als ihr "
+                   "Ausdehnungsvolumen von 42,7 l."},
+        Unmoeglich{"GefaessGleichAusdehnvolumen", false, 15, Werte(7, "42.7"),
+                   "Das Gefäß von 42,7 l einer geschlossenen Anlage ist nicht größer als ihr "
+                   "Ausdehnungsvolumen von 42,7 l."},
+        Unmoeglich{"AnteileNeunzig", false, 13, "60,0,20,10,0",
+                   "Die Anteile der Heizflächen ergeben zusammen 90 % statt 100 %."},
+        Unmoeglich{"TemperaturNichtDerStufe", false, 15, Werte(3, "80"),
+                   "Die höchste Temperatur von 80 °C gehört nicht zur Temperaturstufe 6 (90 °C)."},
+        Unmoeglich{"KoeffizientNichtDerStufe", false, 15, Werte(8, "0.0428"),
+                   "Der Ausdehnungskoeffizient 0,0428 ist nicht der der Temperaturstufe 6 "
+                   "(0,0356)."}),
+    [](const ::testing::TestParamInfo<Unmoeglich>& info) { return std::string(info.param.name); });
+
+TEST(Schreiben, VerweigertEineAnlageDieEsNichtGibt) {
+  Projekt projekt = BeispielProjekt();
+  projekt.daten.KatalogGefaess = -999;
+  const Ergebnis<std::string> bytes = SchreibeProjekt(projekt, ',');
+  ASSERT_FALSE(bytes);
+  EXPECT_EQ(bytes.grund(),
+            "Die gespeicherten Werte passen nicht zusammen: Das Gefäß von -999 l einer "
+            "geschlossenen Anlage ist nicht größer als ihr Ausdehnungsvolumen von 42,7 l. Die "
+            "Datei ließe sich nicht wieder laden.");
+}
+
 // An open plant's vessel is worked out again after loading: at the largest coefficient and
-// water content a file may hold, 0,1 x 34000 l x 1,25 = 4250 l, printed without an exponent.
+// water content a file may hold, 0,06 (120 °C) x 33000 l (1000 kW of floor surfaces at 18 l/kW
+// and 15000 l known) x 1,25 = 2475 l, printed without an exponent.
 TEST(Laden, OffenesGefaessAusDenGroesstenWerten) {
   Projekt gespeichert = BeispielProjekt();
   gespeichert.daten.OffeneAnlage = "J";
   Zeilen datei = *Dateizeilen(gespeichert);
-  datei.at(14) = "51.37,34000,90,2040,12.5,0,0,0.1,0,0,0,0,\"\",\"\"";
+  datei.at(12) = "0,0,0,100,0";
+  datei.at(13) = "9";
+  datei.at(14) = "1000,33000,120,1980,12.5,0,0,0.06,0,0,0,0,\"\",\"\"";
   const Ergebnis<GeladenesProjekt> geladen = Lies(datei);
   ASSERT_TRUE(geladen) << geladen.grund();
-  EXPECT_EQ(geladen->projekt.daten.OffenGefaess, 4250.0f);
+  EXPECT_EQ(geladen->projekt.daten.OffenGefaess, 2475.0f);
   Zeilen bericht;
   BerichtSchreiben(geladen->projekt.daten, ',', bericht);
   EXPECT_NE(std::find(bericht.begin(), bericht.end(),
-                      "     Offenes Gefäss; Inhalt mindestens: 4250  ltr"),
+                      "     Offenes Gefäss; Inhalt mindestens: 2475  ltr"),
             bericht.end());
   for (const auto& zeile : bericht) EXPECT_FALSE(ZeigtUnzahl(zeile)) << zeile;
 }

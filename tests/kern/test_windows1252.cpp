@@ -186,27 +186,57 @@ INSTANTIATE_TEST_SUITE_P(
         Fremdfall{"NurCr", "4711\rMeier\r13.12.2026\r", "Zeile 1" + kCrAllein},
         Fremdfall{"CrInZeileDrei", "a\r\nb\r\nc\rd\r\n", "Zeile 3" + kCrAllein},
         Fremdfall{"CrAmEnde", "a\r\nb\r", "Zeile 2" + kCrAllein},
-        // Ł is C5 81 in UTF-8.
+        // Ł is C5 81 in UTF-8; 0x81 stands for no character in Windows-1252, but the file is
+        // named as what it is before that.
         Fremdfall{"Utf8MitBytesOhneZeichen",
                   "4711\r\n\xC5\x81\xC3\xB3"
                   "d\xC5\xBA\r\n",
-                  "Zeile 2" + kOhneZeichen +
-                      "; die Datei ist wohl in UTF-8 geschrieben, eine Projektdatei in "
-                      "Windows-1252."},
+                  "Die Datei ist in UTF-8" + kKodierung},
+        // ü is C3 BC in UTF-8, and Windows-1252 would read "JÃ¼rgens" and "MÃ¼nchen".
+        Fremdfall{"Utf8OhneMarke", "4711\r\nJ\xC3\xBCrgens\r\n80331 M\xC3\xBCnchen\r\n",
+                  "Die Datei ist in UTF-8" + kKodierung},
+        // € is E2 82 AC, 𝄞 F0 9D 84 9E.
+        Fremdfall{"Utf8DreiUndVierBytes", "Preis 5 \xE2\x82\xAC\r\n\xF0\x9D\x84\x9E\r\n",
+                  "Die Datei ist in UTF-8" + kKodierung},
+        // The price of telling UTF-8 by its characters: Windows-1252 text whose only letters
+        // beyond ASCII each stand before punctuation of 0x80 to 0xBF, here "Straß“" (DF 93), is
+        // valid UTF-8 as well and named as such. German texts hardly ever hold that; the
+        // program's own files never do (see below).
+        Fremdfall{"NurSzVorAnfuehrungszeichen", "Stra\xDF\x93\r\n",
+                  "Die Datei ist in UTF-8" + kKodierung},
         Fremdfall{"Windows1252MitByteOhneZeichen",
                   "M\xFC"
                   "ller\r\nauch\x9D gut\r\n",
                   "Zeile 2" + kOhneZeichen + "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// UTF-8 without a byte-order mark whose bytes all stand for characters cannot be told from
-// Windows-1252 text: a file this program wrote may hold the same bytes ("ß“" is DF 93, a valid
-// UTF-8 pair), so it is read as Windows-1252.
-TEST(Dateibytes, Utf8OhneMarkeAlsWindows1252) {
-  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen("J\xC3\xBCrgens\r\nStra\xDF\x93\r\n");
+// Windows-1252 that resembles UTF-8 in places is read as Windows-1252: one letter before an
+// ASCII byte ("beträgt", as every report of the program holds) is no UTF-8, nor are overlong
+// forms, surrogate halves or a sequence cut off at the end.
+struct Aehnlichfall {
+  const char* name;
+  std::string bytes;
+  Zeilen zeilen;
+};
+
+class Utf8Aehnlich : public ::testing::TestWithParam<Aehnlichfall> {};
+
+TEST_P(Utf8Aehnlich, AlsWindows1252Gelesen) {
+  const Ergebnis<Zeilen> gelesen = BytesAlsZeilen(GetParam().bytes);
   ASSERT_TRUE(gelesen) << gelesen.grund();
-  EXPECT_EQ(*gelesen, (Zeilen{"JÃ¼rgens", "Straß“"}));
+  EXPECT_EQ(*gelesen, GetParam().zeilen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Utf8Aehnlich,
+    ::testing::Values(Aehnlichfall{"SzVorAnfuehrungszeichenUndBericht",
+                                   "Stra\xDF\x93\r\nbetr\xE4gt\r\n",
+                                   {"Straß“", "beträgt"}},
+                      Aehnlichfall{"UeberlangeForm", "\xC0\x80\r\n", {"À€"}},
+                      Aehnlichfall{"Surrogathaelfte", "\xED\xA0\x80\r\n", {"í\u00A0€"}},
+                      Aehnlichfall{"AbgeschnittenAmEnde", "Stra\xC3", {"StraÃ"}},
+                      Aehnlichfall{"JenseitsVonUnicode", "\xF4\xBF\x80\x80\r\n", {"ô¿€€"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Trennfall {
   const char* name;

@@ -40,9 +40,15 @@ void BatchUmgebung(QProcess& programm) {
   programm.setProcessEnvironment(umgebung);
 }
 
-Lauf Starte(const QStringList& argumente) {
+// `plattform`, when given, is the window system named in the environment, without its display.
+Lauf Starte(const QStringList& argumente, const QString& plattform = QString()) {
   QProcess programm;
   BatchUmgebung(programm);
+  if (!plattform.isEmpty()) {
+    QProcessEnvironment umgebung = programm.processEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+    programm.setProcessEnvironment(umgebung);
+  }
   programm.start(QStringLiteral(VARNEKO_PROGRAMM), argumente);
   Lauf lauf;
   if (!programm.waitForFinished(60000)) return lauf;
@@ -104,6 +110,12 @@ class TestBefehlszeile : public QObject {
                                << "" << 2;
     QTest::newRow("pdf ist Datei") << QStringList{"--pdf", "a.TXT", "a.TXT"} << ende << ""
                                    << "" << 2;
+    // "-" is standard output elsewhere, and of two PDF files named only the last would be written.
+    QTest::newRow("pdf -") << QStringList{"--pdf", "-", "a.TXT"} << ende << ""
+                           << "" << 2;
+    QTest::newRow("pdf zweimal") << QStringList{"--pdf", "a.pdf", "--pdf", "b.pdf", "a.TXT"} << ende
+                                 << ""
+                                 << "" << 2;
     QTest::newRow("pdf ist Datei auf anderem Weg")
         << QStringList{"--pdf", "x/../a.TXT", "./a.TXT"} << ende << ""
         << "" << 2;
@@ -159,6 +171,38 @@ class TestBefehlszeile : public QObject {
     QVERIFY(falsch.aus.isEmpty());
     QVERIFY2(falsch.fehler.contains(QStringLiteral("varneko: unbekannte Option „drucken“")),
              qPrintable(falsch.fehler));
+  }
+
+  // Help, version and the PDF need no window, also where the environment names a window system
+  // whose display is not there.
+  void ohneAnzeige_data() {
+    QTest::addColumn<QString>("plattform");
+    QTest::addColumn<QString>("argument");
+    for (const char* plattform : {"xcb", "wayland"}) {
+      for (const char* argument : {"--version", "--help", "--pdf"}) {
+        QTest::addRow("%s %s", plattform, argument) << plattform << argument;
+      }
+    }
+  }
+  void ohneAnzeige() {
+    QFETCH(QString, plattform);
+    QFETCH(QString, argument);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    QStringList argumente{argument};
+    if (argument == QLatin1String("--pdf")) {
+      argumente << pdf << kDateien + QStringLiteral("/geschlossen_membran.TXT");
+    }
+    const Lauf lauf = Starte(argumente, plattform);
+    QCOMPARE(lauf.status, 0);
+    QCOMPARE(lauf.fehler, QString());
+    if (argument == QLatin1String("--version")) {
+      QCOMPARE(lauf.aus, QStringLiteral("Varneko %1\n").arg(QStringLiteral(VARNEKO_VERSION)));
+    } else if (argument == QLatin1String("--help")) {
+      QVERIFY(lauf.aus.startsWith(QLatin1String("Aufruf: varneko [DATEI]\n")));
+    } else {
+      QCOMPARE(Anfang(pdf), QByteArray("%PDF-"));
+    }
   }
 
   // The report of a saved project as a PDF without any screen; a refused file or an output

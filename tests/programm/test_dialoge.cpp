@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "gui/basis/dialoge.h"
+#include "gui/befehle.h"
 #include "programm/sprache.h"
 
 namespace {
@@ -177,6 +179,72 @@ class TestDialoge : public QObject {
                              QStringLiteral("Text(*.TXT *.txt)"), ordner.path()),
              QString());
     QCOMPARE(start, QDir(ordner.path()).absolutePath());
+  }
+
+  // A message box shows its texts as they stand: they quote file names and fields of files, and
+  // Qt would otherwise take whatever looks like markup for some, break lines at "<br>" and read
+  // the picture an "<img>" names, /dev/zero until memory runs out.
+  void meldungOhneMarkup_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("Zeilenumbruch im Dateinamen")
+        << "Die Datei wurde nicht gespeichert: /tmp/Angebot<br>.TXT"
+        << "Zugriff verweigert";
+    QTest::newRow("Bild im Grund") << "Die Datei kann nicht geladen werden."
+                                   << "/tmp/<img src=/dev/zero>/a.TXT\nZeile 12";
+    QTest::newRow("Fett und Entität in beiden") << "<b>Müller &amp; Co</b>"
+                                                << "<i>kursiv</i>";
+  }
+  void meldungOhneMarkup() {
+    QFETCH(QString, text);
+    QFETCH(QString, grund);
+    QtDialoge dialoge;
+    QStringList gezeigt;
+    bool klartext = true;
+    Sobald<QMessageBox>([&](QMessageBox* box) {
+      for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        gezeigt.append(label->text());
+        klartext = klartext && label->textFormat() == Qt::PlainText;
+      }
+      box->accept();
+    });
+    dialoge.meldung(nullptr, text, QStringLiteral("Varneko"), QMessageBox::Warning, grund);
+    QCOMPARE(gezeigt, (QStringList{text, grund}));
+    QVERIFY(klartext);
+  }
+
+  // The same end to end: a file in a folder whose name is markup, refused for a field that is
+  // markup as well.
+  void ladefehlerOhneMarkup() {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("<img src=/dev/zero>/Angebot<br>.TXT"));
+    QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+    {
+      QFile inhalt(datei);
+      QVERIFY(inhalt.open(QIODevice::WriteOnly));
+      inhalt.write(QByteArray("\r\n").repeated(11) + "\"<b>J</b>\",\"\",\"\",\r\n");
+    }
+    QtDialoge dialoge;
+    QStringList gezeigt;
+    bool klartext = true;
+    Sobald<QMessageBox>([&](QMessageBox* box) {
+      for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        gezeigt.append(label->text());
+        klartext = klartext && label->textFormat() == Qt::PlainText;
+      }
+      box->accept();
+    });
+    Projekt projekt;
+    QString text;
+    QVERIFY(!Befehl::Laden(nullptr, dialoge, datei, projekt, text));
+    QCOMPARE(gezeigt.size(), 2);
+    QCOMPARE(gezeigt.at(0), QStringLiteral("Die Datei kann nicht geladen werden."));
+    QCOMPARE(gezeigt.at(1), QDir::toNativeSeparators(datei) +
+                                QStringLiteral("\nZeile 12, Feld 1 (OffeneAnlage): „<b>J</b>“ "
+                                               "ist keiner der Texte „“, „J“."));
+    QVERIFY(klartext);
   }
 
   void englischBleibtOhneUebersetzung() {

@@ -1,5 +1,6 @@
 #include "gui/basis/dateisystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -48,7 +49,15 @@ std::optional<Fehlschlag> OeffneZumLesen(QFile& datei) {
 #ifdef Q_OS_UNIX
   const QByteArray name = QFile::encodeName(datei.fileName());
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Grund(qt_error_string(errno));
+  if (fd < 0) {
+    const int fehler = errno;
+    // A socket cannot be opened at all; what stands there says more than the system's text.
+    struct stat art {};
+    if (::stat(name.constData(), &art) == 0 && !S_ISREG(art.st_mode)) {
+      return KeineDatei(Art(art.st_mode), "geladen");
+    }
+    return Grund(qt_error_string(fehler));
+  }
   struct stat art {};
   if (::fstat(fd, &art) != 0) {
     const int fehler = errno;
@@ -90,10 +99,22 @@ std::optional<Fehlschlag> NichtErsetzbar(const QString& dateiname) {
 #endif
 }
 
-// Why writing failed. Qt files a full disk under the resources that ran out.
-QString Schreibgrund(const QFileDevice& datei) {
+// Why writing `dateiname` failed. Qt files a full disk under the resources that ran out. Its
+// texts for a folder or a file that may not be written name neither the folder nor anything but
+// the file, which the message names already.
+QString Schreibgrund(const QFileDevice& datei, const QString& dateiname) {
   if (datei.error() == QFileDevice::ResourceError) {
     return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+  }
+  const QFileInfo ziel(dateiname);
+  // The new file is written beside the old one first, so the folder must take a file.
+  const QFileInfo ordner(ziel.absolutePath());
+  if (ordner.isDir() && !ordner.isWritable()) {
+    return QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden.")
+        .arg(QDir::toNativeSeparators(ordner.absoluteFilePath()));
+  }
+  if (ziel.isFile() && !ziel.isWritable()) {
+    return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
   }
   return datei.errorString();
 }
@@ -118,19 +139,20 @@ std::optional<Fehlschlag> ErsetzeDatei(const QString& dateiname, QByteArrayView 
   QSaveFile datei(dateiname);
   // Unbuffered, so that every write reaches the file at once and its failure shows here, not in
   // a flush that the commit would not report.
-  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Grund(Schreibgrund(datei));
+  if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return Grund(Schreibgrund(datei, dateiname));
   // A write that stops short (the disk is full, say) reports no error of its own; the next one,
   // which writes nothing, does.
   qint64 geschrieben = 0;
   while (geschrieben < bytes.size()) {
     const qint64 teil = datei.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
     if (teil <= 0) {
-      const QString grund = Schreibgrund(datei);
+      const QString grund = Schreibgrund(datei, dateiname);
       datei.cancelWriting();
       return Grund(grund);
     }
     geschrieben += teil;
   }
-  if (!datei.commit()) return Grund(Schreibgrund(datei));
+  if (!datei.commit()) return Grund(Schreibgrund(datei, dateiname));
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #if QT_CONFIG(printdialog)
 #include <QPrintDialog>
@@ -46,7 +47,12 @@ class Speicherdialog : public QFileDialog {
 void QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& titel,
                         QMessageBox::Icon symbol, const QString& grund) {
   QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
+  box.setTextFormat(Qt::PlainText);
   box.setInformativeText(grund);
+  // A message quotes file names and fields of files. Qt guesses at markup in them, and a name
+  // such as "<img src=/dev/zero>" would have it read an image from wherever the name points. The
+  // reason stands in a label of its own, which setTextFormat leaves to guessing.
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -21,7 +21,7 @@ class Dialoge {
   };
 
   // A modal message box with the given text, title and icon and only an OK button; a reason, when
-  // given, stands below the text.
+  // given, stands below the text. Both are plain text: they may quote names and files.
   virtual void meldung(QWidget* eltern, const QString& text, const QString& titel,
                        QMessageBox::Icon symbol, const QString& grund = QString()) = 0;
   // A file save dialog; the chosen file name, or the empty text when cancelled. The filter is in

@@ -93,6 +93,11 @@ QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
   return eintrag;
 }
 
+QString KlarerTipp(const QString& text) {
+  // Markup that says plainly what to show; "pre" keeps blanks and line breaks of a name.
+  return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
 char Dezimalzeichen() {
   return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }

@@ -48,6 +48,10 @@ QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern
 QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
                       const QKeySequence& kuerzel = QKeySequence());
 
+// A tooltip that shows `text` as it stands. Qt reads a tooltip as markup whenever it looks like
+// some, and a file name may well look like some ("Angebot<br>.TXT").
+QString KlarerTipp(const QString& text);
+
 // The decimal separator of the user's locale, as the core takes it.
 char Dezimalzeichen();
 

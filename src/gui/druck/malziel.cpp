@@ -74,34 +74,48 @@ void Malziel::schreibe(const QString& stueck) {
   zeileBegonnen_ = true;
 }
 
-qsizetype Malziel::passendeLaenge(const QString& text) const {
+qsizetype Malziel::passendeLaenge(const QString& text, qsizetype anfang) const {
   const QFontMetricsF metrik(schrift_, &geraet_);
   const double platz = geraet_.width() - x_;
-  if (metrik.horizontalAdvance(text) <= platz) return text.size();
-  // The longest start of the text that fits; widths grow with the length.
+  const qsizetype rest = text.size() - anfang;
+  // Only a piece of the text that may fill the line is measured, twice what the average width
+  // lets in, more while all of it fits. Measured whole for every line, a long text would take
+  // time growing with the square of its length, and past some hundred thousand characters Qt's
+  // fixed-point widths overflow and the whole text seems to fit.
+  const double breite = std::max(metrik.averageCharWidth(), 1.0);
+  qsizetype fenster =
+      std::min(rest, std::max<qsizetype>(16, static_cast<qsizetype>(platz / breite) * 2 + 16));
+  QString stueck = text.mid(anfang, fenster);
+  while (fenster < rest && metrik.horizontalAdvance(stueck) <= platz) {
+    fenster = std::min(rest, fenster * 2);
+    stueck = text.mid(anfang, fenster);
+  }
+  if (metrik.horizontalAdvance(stueck) <= platz) return stueck.size();
+  // The longest start of the piece that fits; widths grow with the length.
   qsizetype unten = 0;
-  qsizetype oben = text.size();
+  qsizetype oben = stueck.size();
   while (unten < oben) {
     const qsizetype mitte = (unten + oben + 1) / 2;
-    if (metrik.horizontalAdvance(text.left(mitte)) <= platz) {
+    if (metrik.horizontalAdvance(stueck.left(mitte)) <= platz) {
       unten = mitte;
     } else {
       oben = mitte - 1;
     }
   }
-  if (unten == text.size() || text.at(unten) == QLatin1Char(' ')) return unten;
+  if (stueck.at(unten) == QLatin1Char(' ')) return unten;
   // Within the word that does not fit: the line ends after the word before it, if there is one.
-  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), unten - 1);
+  const qsizetype blank = stueck.lastIndexOf(QLatin1Char(' '), unten - 1);
   return blank > 0 ? blank : unten;
 }
 
 void Malziel::text(std::string_view utf8) {
   beginne();
   seiteWennVoll(zeilenhoehe());
-  QString rest = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const QString ganz = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  qsizetype anfang = 0;
   while (umbrechen_) {
-    qsizetype laenge = passendeLaenge(rest);
-    if (laenge == rest.size()) break;
+    qsizetype laenge = passendeLaenge(ganz, anfang);
+    if (laenge == ganz.size() - anfang) break;
     // Nothing fits at the very start of a continued line: the column lies beyond the edge, so
     // the text goes on from the left edge, and a character wider than the page still comes once.
     if (laenge == 0 && x_ <= spaltenX_ && x_ > 0) {
@@ -110,12 +124,11 @@ void Malziel::text(std::string_view utf8) {
     } else if (laenge == 0 && x_ == 0) {
       laenge = 1;
     }
-    schreibe(rest.left(laenge));
-    qsizetype weiter = laenge;
-    while (weiter < rest.size() && rest.at(weiter) == QLatin1Char(' ')) ++weiter;
-    rest = rest.mid(weiter);
+    schreibe(ganz.mid(anfang, laenge));
+    anfang += laenge;
+    while (anfang < ganz.size() && ganz.at(anfang) == QLatin1Char(' ')) ++anfang;
     // Blanks past the edge would show nothing.
-    if (rest.isEmpty()) return;
+    if (anfang == ganz.size()) return;
     const double spaltenX = spaltenX_;
     const qsizetype spaltenBlanks = spaltenBlanks_;
     zeilenende();
@@ -125,7 +138,7 @@ void Malziel::text(std::string_view utf8) {
     spaltenBlanks_ = spaltenBlanks;
     zeile_ = QString(spaltenBlanks, QLatin1Char(' '));
   }
-  schreibe(rest);
+  schreibe(anfang == 0 ? ganz : ganz.mid(anfang));
 }
 
 void Malziel::zeilenende() {

@@ -79,9 +79,9 @@ class Malziel : public Berichtsziel {
   // On paper, a new page when `hoehe` more would reach past the bottom of this one.
   void seiteWennVoll(double hoehe);
   double spaltenLinks(int n) const;
-  // How many characters of `text` fit between the current position and the right edge, and
-  // where the piece that fits ends best.
-  qsizetype passendeLaenge(const QString& text) const;
+  // How many characters of `text` from `anfang` on fit between the current position and the
+  // right edge, and where the piece that fits ends best.
+  qsizetype passendeLaenge(const QString& text, qsizetype anfang) const;
   void schreibe(const QString& stueck);
 
   QPaintDevice& geraet_;

@@ -207,7 +207,7 @@ void Form2::zuletztGeoeffnetZeigen() {
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* eintrag = mnuZuletzt_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     eintrag->setObjectName(QStringLiteral("mnuItemZuletzt%1").arg(i + 1));
-    eintrag->setToolTip(QDir::toNativeSeparators(datei));
+    eintrag->setToolTip(KlarerTipp(QDir::toNativeSeparators(datei)));
     connect(eintrag, &QAction::triggered, this, [this, datei] { zuletztLaden(datei); });
   }
   mnuZuletzt_->addSeparator();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kern/datei/widersprueche.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/zahlen.h"
 #include "kern/zeichen.h"
@@ -464,13 +465,22 @@ Ergebnis<std::vector<std::string>> SchreibeDatenblock(const Projekt& projekt) {
     s.rohzeile(projekt.persDat[static_cast<std::size_t>(i)], i);
   }
   Feldzeilen(projekt.daten, s);
-  return std::move(s).ergebnis();
+  Ergebnis<std::vector<std::string>> zeilen = std::move(s).ergebnis();
+  if (!zeilen) return zeilen;
+  if (std::optional<std::string> widerspruch = Widerspruch(projekt.daten)) {
+    return Fehlschlag{{}, *widerspruch + " Die Datei ließe sich nicht wieder laden."};
+  }
+  return zeilen;
 }
 
 Ergebnis<Datenblock> LeseDatenblock(const std::vector<std::string>& zeilen,
                                     const Anlagendaten& bisher) {
   try {
-    return LiesBlock(zeilen, bisher);
+    Datenblock block = LiesBlock(zeilen, bisher);
+    if (std::optional<std::string> widerspruch = Widerspruch(block.projekt.daten)) {
+      return Fehlschlag{{}, std::move(*widerspruch)};
+    }
+    return block;
   } catch (const Lesefehler& fehler) {
     return Fehlschlag{{}, fehler.grund};
   } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include "kern/datei/projektdatei.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -17,6 +18,24 @@ Fehlschlag NichtGeladen(std::string grund) {
 }
 Fehlschlag ZuGross(std::string grund) { return {std::string(kZuGross), std::move(grund)}; }
 
+Fehlschlag TextteilZuLang() {
+  return ZuGross("Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
+                 " Zeichen; so viel kann die Anzeige nicht fassen.");
+}
+
+// The data block's lines at most: eleven project texts, flags, shares, temperature step, the
+// fourteen values, the open-plant line and the air-inlet line.
+constexpr std::size_t kDatenblockHoechstens = kProjekttexte + 6;
+
+// Every line of the text part counts its CR LF, two characters, against the viewer's limit; a
+// file with more line ends than a data block and a full text part can hold is too large,
+// whatever its lines hold. Counted before the lines are made: 16 MiB of empty lines would
+// otherwise be eight million of them in memory before the text part's length is looked at.
+bool ZuVieleZeilen(std::string_view bytes) {
+  const auto zeilenenden = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  return zeilenenden > kDatenblockHoechstens + kTextteilHoechstens / 2;
+}
+
 Ergebnis<GeladenesProjekt> AusZeilen(const std::vector<std::string>& zeilen,
                                      const Anlagendaten& bisher) {
   Ergebnis<Datenblock> block = LeseDatenblock(zeilen, bisher);
@@ -29,10 +48,7 @@ Ergebnis<GeladenesProjekt> AusZeilen(const std::vector<std::string>& zeilen,
   for (std::size_t i = block->zeilen; i < zeilen.size(); ++i) {
     zeichen += Zeichenzahl(zeilen[i]) + 2;
     // Checked line by line, so that a huge file is refused before it is copied.
-    if (zeichen > kTextteilHoechstens) {
-      return ZuGross("Der Textteil ist länger als " + std::to_string(kTextteilHoechstens) +
-                     " Zeichen; so viel kann die Anzeige nicht fassen.");
-    }
+    if (zeichen > kTextteilHoechstens) return TextteilZuLang();
     geladen.text += zeilen[i];
     geladen.text += "\r\n";
   }
@@ -52,6 +68,7 @@ std::optional<Fehlschlag> PruefeDateigroesse(std::uint64_t groesse) {
 Ergebnis<GeladenesProjekt> LeseProjekt(std::string_view bytes, const Anlagendaten& bisher) {
   try {
     if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(bytes.size())) return *zuGross;
+    if (ZuVieleZeilen(bytes)) return TextteilZuLang();
     Ergebnis<std::vector<std::string>> zeilen = BytesAlsZeilen(bytes);
     if (!zeilen) return NichtGeladen(zeilen.grund());
     return AusZeilen(*zeilen, bisher);

@@ -86,6 +86,51 @@ bool IstUtf8(std::string_view bytes) {
   return true;
 }
 
+// True when the bytes are UTF-8 as the standard has it (the shortest form of each character, no
+// surrogate halves, nothing beyond U+10FFFF) and hold at least one character of more than one
+// byte. In Windows-1252 such a file would have every letter beyond ASCII followed by one to three
+// of the bytes 0x80 to 0xBF (punctuation, symbols, no letter of German): "Ã¼" for "ü". German
+// project texts practically never do that, while UTF-8 files from other programs are common, so
+// such a file is taken for UTF-8. A file this program writes never is: its report holds
+// "beträgt" and other words whose letter stands before an ASCII byte, which UTF-8 never has.
+bool IstMehrbyteUtf8(std::string_view bytes) {
+  bool mehrbyte = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t folgende = 0;
+    unsigned char unten = 0x80;
+    unsigned char oben = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      folgende = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      folgende = 2;
+      // No overlong form, no surrogate half.
+      if (b == 0xE0) unten = 0xA0;
+      if (b == 0xED) oben = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      folgende = 3;
+      // No overlong form, nothing beyond U+10FFFF.
+      if (b == 0xF0) unten = 0x90;
+      if (b == 0xF4) oben = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + folgende >= bytes.size()) return false;
+    const auto zweites = static_cast<unsigned char>(bytes[i + 1]);
+    if (zweites < unten || zweites > oben) return false;
+    for (std::size_t k = 2; k <= folgende; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    mehrbyte = true;
+    i += folgende + 1;
+  }
+  return mehrbyte;
+}
+
 // True when the bytes begin as UTF-16 text of Latin letters begins: a zero byte in almost every
 // other place, the high byte of each character, and hardly one in the places between.
 bool BeginntWieUtf16(std::string_view bytes) {
@@ -101,10 +146,11 @@ bool BeginntWieUtf16(std::string_view bytes) {
 }
 
 // The encoding a file's bytes show that is not Windows-1252, or nothing. A byte-order mark opens
-// a text in UTF-8 or UTF-16. Without one, UTF-16 shows in its line ends, a CR followed by a zero
-// byte (CR LF in either byte order) or a zero byte before LF, where the file begins as UTF-16
-// does. A file written as Windows-1252 never holds either pair, since every CR it holds comes
-// right before an LF and every LF right after a CR.
+// a text in UTF-8 or UTF-16; UTF-8 also shows in characters of several bytes, see above. Without
+// one, UTF-16 shows in its line ends, a CR followed by a zero byte (CR LF in either byte order) or
+// a zero byte before LF, where the file begins as UTF-16 does. A file written as Windows-1252 never
+// holds either pair, since every CR it holds comes right before an LF and every LF right after a
+// CR.
 std::optional<std::string> FremdeKodierung(std::string_view bytes) {
   using namespace std::string_view_literals;
   if (bytes.starts_with("\xEF\xBB\xBF"sv)) return "UTF-8 mit Byte-Reihenfolge-Marke";
@@ -113,6 +159,7 @@ std::optional<std::string> FremdeKodierung(std::string_view bytes) {
   const bool zeilenenden = bytes.find("\r\0"sv) != std::string_view::npos ||
                            bytes.find("\0\n"sv) != std::string_view::npos;
   if (zeilenenden && BeginntWieUtf16(bytes)) return "UTF-16";
+  if (IstMehrbyteUtf8(bytes)) return "UTF-8";
   return std::nullopt;
 }
 

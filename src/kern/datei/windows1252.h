@@ -29,6 +29,6 @@ Ergebnis<std::string> ZeilenAlsBytes(const std::vector<std::string>& zeilen);
 // Windows-1252 bytes as UTF-8 lines, split as TeileZeilen splits them. Bytes in another encoding
 // are refused naming it: a byte-order mark of UTF-8 or UTF-16, or line ends of UTF-16. So is a CR
 // without its LF, named as a line end, and a byte that stands for no character, with a hint where
-// the whole file reads as UTF-8. A UTF-8 file that holds no such byte cannot be told from
-// Windows-1252 text and is read as that.
+// the whole file reads as UTF-8. So is a file that is valid UTF-8 and holds characters of more
+// than one byte; one of ASCII alone reads the same either way.
 Ergebnis<std::vector<std::string>> BytesAlsZeilen(std::string_view bytes);

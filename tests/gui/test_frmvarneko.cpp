@@ -38,6 +38,8 @@ class TestFrmVarneko : public QObject {
   void pruefkette_data();
   void pruefkette();
   void punktImKommaGebiet();
+  void temperaturenAb100_data();
+  void temperaturenAb100();
   void temperaturOhneTabellenstufe();
   void geschlosseneAnlage();
   void offeneAnlage();
@@ -71,9 +73,9 @@ void TestFrmVarneko::steuerelemente_data() {
   QTest::newRow("Vorlauf") << "txtVorlauf"
                            << "Betriebstemperatur der Anlage" + QString(46, QLatin1Char(' ')) +
                                   "Vorlauf"
-                           << 2 << "Eingabe festgelegte Vorlauftemperatur der Anlage";
+                           << 3 << "Eingabe festgelegte Vorlauftemperatur der Anlage";
   QTest::newRow("Ruecklauf") << "txtRuecklauf"
-                             << "Rücklauf" << 2
+                             << "Rücklauf" << 3
                              << "Eingabe festgelegte Rücklauftempereatur der Anlage";
   QTest::newRow("Wasserinhalt") << "txtWasserinhalt"
                                 << "Wasserinhalt der Anlage oder Teile davon in ltr" << 6
@@ -252,6 +254,36 @@ void TestFrmVarneko::punktImKommaGebiet() {
     QCOMPARE(a.dialoge.meldungen.size(), 0);
     QCOMPARE(a.daten.Leistung, 10.5f);
   }
+}
+
+void TestFrmVarneko::temperaturenAb100_data() {
+  QTest::addColumn<QString>("vorlauf");
+  QTest::addColumn<QString>("ruecklauf");
+  QTest::newRow("110/100") << "110"
+                           << "100";
+  QTest::newRow("120/70") << "120"
+                          << "70";
+  QTest::newRow("105/95") << "105"
+                          << "95";
+}
+
+void TestFrmVarneko::temperaturenAb100() {
+  // The checks allow a flow of up to 120 and a return of up to 100 degrees: the boxes take both.
+  QFETCH(QString, vorlauf);
+  QFETCH(QString, ruecklauf);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtHoechstBTemperatur=120"), "txtVorlauf=" + vorlauf,
+           "txtRuecklauf=" + ruecklauf});
+  QCOMPARE(a.box(QStringLiteral("txtVorlauf"))->text(), vorlauf);
+  QCOMPARE(a.box(QStringLiteral("txtRuecklauf"))->text(), ruecklauf);
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 0);
+  QCOMPARE(a.daten.Vorlauf, vorlauf.toFloat());
+  QCOMPARE(a.daten.Ruecklauf, ruecklauf.toFloat());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
 }
 
 void TestFrmVarneko::temperaturOhneTabellenstufe() {

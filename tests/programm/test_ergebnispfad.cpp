@@ -309,7 +309,7 @@ class TestErgebnispfad : public QObject {
     QTest::newRow("Abblasedruck")
         << QStringList{"txtAbblasedruck=3"} << "98,4"
         << "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25";
-    // The plant chosen open only after "Rechnen" with no kind chosen.
+    // The plant chosen open only after "Rechnen" of the ordinary closed plant.
     QTest::newRow("Offene Anlage") << QStringList{"optOffenBlatt1"} << "53"
                                    << "     Offenes Gefäss; Inhalt mindestens: 53  ltr";
   }

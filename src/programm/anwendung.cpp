@@ -166,9 +166,10 @@ frmAnzeigeTafel& Anwendung::ladeErgebnis() {
   return lade(ergebnis_);
 }
 
-void Anwendung::ergebnisAnzeigen(bool zurueckAnbieten) {
+void Anwendung::ergebnisAnzeigen() {
   frmAnzeigeTafel& tafel = ladeErgebnis();
-  tafel.setzeZurueckSichtbar(zurueckAnbieten);
+  // Every result has its way back to the form, for another vessel or another plant.
+  tafel.setzeZurueckSichtbar(true);
   zeige(&tafel);
   tafel.BerichtAnzeigen();
 }

@@ -50,8 +50,8 @@ class Anwendung : public QObject {
   // The result page, loaded (hidden) if it is not loaded yet: the page built ahead while the
   // input form was shown, or else a new one. Either has never been shown.
   frmAnzeigeTafel& ladeErgebnis();
-  // The result of "Weiter": the result page shown with "Zurück" or without, the report drawn.
-  void ergebnisAnzeigen(bool zurueckAnbieten);
+  // The result of "Weiter": the result page shown with "Zurück", the report drawn.
+  void ergebnisAnzeigen();
   // Result page hidden and unloaded, input form shown again.
   void zurueckZurEingabe();
   // A project loaded from the project sheet: the sheet hidden, the viewer shown with its text.

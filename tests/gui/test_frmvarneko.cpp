@@ -24,6 +24,17 @@ const QString kAnteil =
     QStringLiteral("Bitte Zahlen zwischen 1% und 100% eingeben.wenn kein Anteil 0 eingeben");
 const QString kSumme = QStringLiteral(" Die Addition der Heizflächen-Eingabe muss 100 % betragen");
 const QString kZuNiedrig = QStringLiteral("Abblasedruck zu niedrig für die statische Höhe");
+const QString kStufen = QStringLiteral(
+    "Höchste Betriebstemperatur: Die Tabelle kennt nur die Stufen 50, 60, 70, 80, 90, 100, 110 "
+    "und 120 °C. Bitte eine dieser Stufen eingeben.");
+
+// The message for a box that holds no number, as the decimal separator of the system reads it.
+QString KeineZahl(const QString& feld, const QString& erlaubt) {
+  const QString zeichen =
+      Dezimalzeichen() == ',' ? QStringLiteral("das Komma") : QStringLiteral("der Punkt");
+  return QStringLiteral("Im Feld „%1“ steht keine Zahl. Erlaubt: %2. Dezimalzeichen ist %3.")
+      .arg(feld, erlaubt, zeichen);
+}
 
 }  // namespace
 
@@ -38,6 +49,8 @@ class TestFrmVarneko : public QObject {
   void pruefkette_data();
   void pruefkette();
   void punktImKommaGebiet();
+  void temperaturenAb100_data();
+  void temperaturenAb100();
   void temperaturOhneTabellenstufe();
   void geschlosseneAnlage();
   void offeneAnlage();
@@ -47,6 +60,16 @@ class TestFrmVarneko : public QObject {
   void indirekteBeheizung_data();
   void indirekteBeheizung();
   void geltungsbereich();
+  void anlagenartWechseln_data();
+  void anlagenartWechseln();
+  void anlagenartVerwirftErgebnis();
+  void wasserinhaltGerechnet_data();
+  void wasserinhaltGerechnet();
+  void meldungNenntFeld_data();
+  void meldungNenntFeld();
+  void vorlaufUeberHoechsttemperatur_data();
+  void vorlaufUeberHoechsttemperatur();
+  void vorschlagFuerBildschirmleser();
 };
 
 void TestFrmVarneko::steuerelemente_data() {
@@ -71,9 +94,9 @@ void TestFrmVarneko::steuerelemente_data() {
   QTest::newRow("Vorlauf") << "txtVorlauf"
                            << "Betriebstemperatur der Anlage" + QString(46, QLatin1Char(' ')) +
                                   "Vorlauf"
-                           << 2 << "Eingabe festgelegte Vorlauftemperatur der Anlage";
+                           << 3 << "Eingabe festgelegte Vorlauftemperatur der Anlage";
   QTest::newRow("Ruecklauf") << "txtRuecklauf"
-                             << "Rücklauf" << 2
+                             << "Rücklauf" << 3
                              << "Eingabe festgelegte Rücklauftempereatur der Anlage";
   QTest::newRow("Wasserinhalt") << "txtWasserinhalt"
                                 << "Wasserinhalt der Anlage oder Teile davon in ltr" << 6
@@ -128,7 +151,7 @@ void TestFrmVarneko::tabReihenfolge() {
       "txtVorlauf",     "txtRuecklauf",      "txtWasserinhalt",  "txtRadiator",
       "txtHeizplatten", "txtKonvektoren",    "txtStrahlflächen", "txtLuftgeräte",
       "cmdRechnen",     "txtGefässgrösse",   "txtKatalogGefäss", "cmdNaechst",
-      "optFestBrennst", "optIndirektBeheiz", "optOffenBlatt1"};
+      "optFestBrennst", "optIndirektBeheiz", "optGeschlBlatt2",  "optOffenBlatt1"};
   Eingabeformular a;
   QStringList gefunden;
   QWidget* widget = a.box(QStringLiteral("txtLeistungkW"));
@@ -146,13 +169,16 @@ void TestFrmVarneko::anfangszustand() {
   QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
   QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
   QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isHidden());
-  for (const char* name : {"optOffenBlatt1", "optFestBrennst", "optIndirektBeheiz"}) {
+  // The ordinary closed plant is a choice of its own, made from the start.
+  for (const char* name :
+       {"optOffenBlatt1", "optGeschlBlatt2", "optFestBrennst", "optIndirektBeheiz"}) {
     QRadioButton* knopf = a.option(QLatin1String(name));
     QVERIFY(knopf);
-    QVERIFY(!knopf->isChecked());
+    QCOMPARE(knopf->isChecked(), QLatin1String(name) == QLatin1String("optGeschlBlatt2"));
     QVERIFY(knopf->isEnabled());
     QCOMPARE(knopf->text(), QString());
   }
+  QVERIFY(!a.option(QStringLiteral("optGeschlBlatt2"))->accessibleName().isEmpty());
   QCOMPARE(a.option(QStringLiteral("optOffenBlatt1"))->accessibleName(),
            QStringLiteral("Offene Anlage nach Din 4751 Blatt 1"));
   QCOMPARE(a.option(QStringLiteral("optFestBrennst"))->accessibleName(),
@@ -180,8 +206,9 @@ void TestFrmVarneko::pruefkette_data() {
   QTest::newRow("Leistung 4,9") << QStringList{"txtLeistungkW=4,9"}
                                 << "Bitte Zahlen zwischen 5 und 1000 eingeben." << kBerichtigung
                                 << info << "txtLeistungkW" << QStringList{};
-  QTest::newRow("Leistung leer") << QStringList{"txtLeistungkW="} << kEingabefehler << fehler
-                                 << info << "txtLeistungkW" << QStringList{};
+  QTest::newRow("Leistung leer") << QStringList{"txtLeistungkW="}
+                                 << KeineZahl("Leistung in kW", "5 bis 1000") << fehler << info
+                                 << "txtLeistungkW" << QStringList{};
   QTest::newRow("Hoehe 25 Druck 2,5")
       << QStringList{"txtHoehe=25"} << kZuNiedrig << kBerichtigung << info << "txtAbblasedruck"
       << QStringList{"txtAbblasedruck=2,5"};
@@ -200,8 +227,9 @@ void TestFrmVarneko::pruefkette_data() {
   QTest::newRow("Anteil 101") << QStringList{"txtHeizplatten=101"} << kAnteil << kBerichtigung
                               << info << "txtHeizplatten"
                               << QStringList{"txtWasserinhalt=0", "txtKonvektoren="};
-  QTest::newRow("Anteil Buchstaben") << QStringList{"txtKonvektoren=x"} << kEingabefehler << fehler
-                                     << info << "txtLeistungkW" << QStringList{};
+  QTest::newRow("Anteil Buchstaben")
+      << QStringList{"txtKonvektoren=x"} << KeineZahl("Konvektoren", "0 bis 100 (leer: 0)")
+      << fehler << info << "txtKonvektoren" << QStringList{};
 }
 
 void TestFrmVarneko::pruefkette() {
@@ -246,7 +274,7 @@ void TestFrmVarneko::punktImKommaGebiet() {
   a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
   if (Dezimalzeichen() == ',') {
     QCOMPARE(a.dialoge.meldungen.size(), 1);
-    QCOMPARE(a.dialoge.meldungen[0].text, kEingabefehler);
+    QCOMPARE(a.dialoge.meldungen[0].text, KeineZahl("Leistung in kW", "5 bis 1000"));
     QCOMPARE(a.daten.Leistung, 0.0f);
   } else {
     QCOMPARE(a.dialoge.meldungen.size(), 0);
@@ -254,18 +282,49 @@ void TestFrmVarneko::punktImKommaGebiet() {
   }
 }
 
+void TestFrmVarneko::temperaturenAb100_data() {
+  QTest::addColumn<QString>("vorlauf");
+  QTest::addColumn<QString>("ruecklauf");
+  QTest::newRow("110/100") << "110"
+                           << "100";
+  QTest::newRow("120/70") << "120"
+                          << "70";
+  QTest::newRow("105/95") << "105"
+                          << "95";
+}
+
+void TestFrmVarneko::temperaturenAb100() {
+  // The checks allow a flow of up to 120 and a return of up to 100 degrees: the boxes take both.
+  QFETCH(QString, vorlauf);
+  QFETCH(QString, ruecklauf);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtHoechstBTemperatur=120"), "txtVorlauf=" + vorlauf,
+           "txtRuecklauf=" + ruecklauf});
+  QCOMPARE(a.box(QStringLiteral("txtVorlauf"))->text(), vorlauf);
+  QCOMPARE(a.box(QStringLiteral("txtRuecklauf"))->text(), ruecklauf);
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 0);
+  QCOMPARE(a.daten.Vorlauf, vorlauf.toFloat());
+  QCOMPARE(a.daten.Ruecklauf, ruecklauf.toFloat());
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+}
+
 void TestFrmVarneko::temperaturOhneTabellenstufe() {
   Eingabeformular a;
   QVERIFY(QTest::qWaitForWindowActive(a.form));
   a.tippe(Beispielanlage());
-  a.tippe({QStringLiteral("txtHoechstBTemperatur=55")});
+  // 95 rather than 55: a flow of 70 above 55 would add its own warning.
+  a.tippe({QStringLiteral("txtHoechstBTemperatur=95")});
   a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
 
   QCOMPARE(a.dialoge.meldungen.size(), 1);
-  QCOMPARE(a.dialoge.meldungen[0].text, kEingabefehler);
-  QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Eingabefehler:"));
+  QCOMPARE(a.dialoge.meldungen[0].text, kStufen);
+  QCOMPARE(a.dialoge.meldungen[0].titel, kBerichtigung);
   QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Information);
-  QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
+  QCOMPARE(a.fokus(), QStringLiteral("txtHoechstBTemperatur"));
   QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
   QVERIFY(!a.knopf(QStringLiteral("cmdRechnen"))->isHidden());
   QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isHidden());
@@ -311,8 +370,9 @@ void TestFrmVarneko::offeneAnlage() {
   QCOMPARE(a.daten.OffeneAnlage, std::string("J"));
   QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
   QVERIFY(a.option(QStringLiteral("optOffenBlatt1"))->isChecked());
-  QVERIFY(!a.option(QStringLiteral("optFestBrennst"))->isEnabled());
-  QVERIFY(!a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optGeschlBlatt2"))->isEnabled());
   QVERIFY(!a.box(QStringLiteral("txtAbblasedruck"))->isEnabled());
 
   a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
@@ -368,8 +428,8 @@ void TestFrmVarneko::festeBrennstoffe() {
   // The warning never refuses the choice.
   QCOMPARE(a.daten.FesteBrennstoffe, std::string("J"));
   QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isChecked());
-  QVERIFY(!a.option(QStringLiteral("optOffenBlatt1"))->isEnabled());
-  QVERIFY(!a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optOffenBlatt1"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optIndirektBeheiz"))->isEnabled());
   QVERIFY(a.box(QStringLiteral("txtAbblasedruck"))->isEnabled());
   QCOMPARE(a.fokus(), QStringLiteral("txtLeistungkW"));
 }
@@ -394,11 +454,13 @@ void TestFrmVarneko::indirekteBeheizung() {
   QCOMPARE(a.dialoge.meldungen.size(), 0);
   QCOMPARE(a.daten.IndirekteBeheizung, std::string(gewaehlt ? "J" : ""));
   QCOMPARE(indirekt->isChecked(), gewaehlt);
-  QCOMPARE(a.option(QStringLiteral("optOffenBlatt1"))->isEnabled(), !gewaehlt);
-  QCOMPARE(a.option(QStringLiteral("optFestBrennst"))->isEnabled(), !gewaehlt);
+  // A refused choice falls back to the kind chosen before.
+  QCOMPARE(a.option(QStringLiteral("optGeschlBlatt2"))->isChecked(), !gewaehlt);
+  QVERIFY(a.option(QStringLiteral("optOffenBlatt1"))->isEnabled());
+  QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isEnabled());
   if (gewaehlt) return;
 
-  // A refused choice leaves the group as it was: another kind can still be chosen, and only one.
+  // Another kind can still be chosen, and only one.
   a.klicke(a.option(QStringLiteral("optFestBrennst")));
   QVERIFY(a.option(QStringLiteral("optFestBrennst"))->isChecked());
   QVERIFY(!indirekt->isChecked());
@@ -421,6 +483,244 @@ void TestFrmVarneko::geltungsbereich() {
   // The warning does not stop the calculation.
   QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), Lokal(QStringLiteral("125,7")));
   QCOMPARE(a.daten.Vordruck, 1.0f);
+}
+
+void TestFrmVarneko::anlagenartWechseln_data() {
+  QTest::addColumn<QStringList>("klicks");
+  QTest::addColumn<QString>("gewaehlt");
+  QTest::addColumn<QString>("flaggen");  // OffeneAnlage, FesteBrennstoffe, IndirekteBeheizung
+  QTest::newRow("offen, dann geschlossen")
+      << QStringList{"optOffenBlatt1", "optGeschlBlatt2"} << "optGeschlBlatt2"
+      << "---";
+  QTest::newRow("offen, dann feste Brennstoffe")
+      << QStringList{"optOffenBlatt1", "optFestBrennst"} << "optFestBrennst"
+      << "-J-";
+  QTest::newRow("feste Brennstoffe, dann indirekt")
+      << QStringList{"optFestBrennst", "optIndirektBeheiz"} << "optIndirektBeheiz"
+      << "--J";
+  QTest::newRow("indirekt, dann offen")
+      << QStringList{"optIndirektBeheiz", "optOffenBlatt1"} << "optOffenBlatt1"
+      << "J--";
+  QTest::newRow("dreimal gewechselt")
+      << QStringList{"optOffenBlatt1", "optIndirektBeheiz", "optFestBrennst"} << "optFestBrennst"
+      << "-J-";
+}
+
+void TestFrmVarneko::anlagenartWechseln() {
+  QFETCH(QStringList, klicks);
+  QFETCH(QString, gewaehlt);
+  QFETCH(QString, flaggen);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  for (const QString& name : klicks) {
+    QVERIFY2(a.option(name)->isEnabled(), qPrintable(name));
+    a.klicke(a.option(name));
+    QVERIFY(a.option(name)->isChecked());
+  }
+
+  for (const char* name :
+       {"optOffenBlatt1", "optGeschlBlatt2", "optFestBrennst", "optIndirektBeheiz"}) {
+    QVERIFY(a.option(QLatin1String(name))->isEnabled());
+    QCOMPARE(a.option(QLatin1String(name))->isChecked(), gewaehlt == QLatin1String(name));
+  }
+  auto flagge = [](const std::string& f) { return f == "J" ? QChar(u'J') : QChar(u'-'); };
+  QCOMPARE(QString() + flagge(a.daten.OffeneAnlage) + flagge(a.daten.FesteBrennstoffe) +
+               flagge(a.daten.IndirekteBeheizung),
+           flaggen);
+  // Only an open plant has no safety valve to set.
+  QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->isEnabled(), flaggen[0] != u'J');
+
+  // The calculation follows the kind last chosen.
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(),
+           flaggen[0] == u'J' ? QStringLiteral("53") : Lokal(QStringLiteral("125,7")));
+}
+
+void TestFrmVarneko::anlagenartVerwirftErgebnis() {
+  // A kind changed after "Rechnen" takes the result away, and the choice made first leaves
+  // nothing behind in the record.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.klicke(a.option(QStringLiteral("optFestBrennst")));
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+
+  a.klicke(a.option(QStringLiteral("optGeschlBlatt2")));
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+  QVERIFY(!a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+  QCOMPARE(a.daten.FesteBrennstoffe, std::string());
+
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QCOMPARE(a.daten.OffeneAnlage, std::string());
+  QCOMPARE(a.daten.FesteBrennstoffe, std::string());
+  QCOMPARE(a.daten.IndirekteBeheizung, std::string());
+}
+
+void TestFrmVarneko::wasserinhaltGerechnet_data() {
+  QTest::addColumn<QStringList>("eingaben");  // changes to the example plant
+  QTest::addColumn<QString>("zeile");
+  // Radiators hold 12 l per kW: 120 kW x 12 l = 1440 l, and the 1500 l typed.
+  QTest::newRow("120 kW, 1500 l bekannt")
+      << QStringList{"txtLeistungkW=120", "txtWasserinhalt=1500"}
+      << "Wasserinhalt gerechnet: 2940 l (1500 l angegeben + 1440 l geschätzt)";
+  // Nothing known: 100 kW x 12 l.
+  QTest::newRow("nichts bekannt") << QStringList{}
+                                  << "Wasserinhalt gerechnet: 1200 l (0 l angegeben + 1200 l "
+                                     "geschätzt)";
+  // 50 kW of radiators hold 600 l, 50 kW of panels 10 l each, 500 l; 250,5 + 1100 l are
+  // rounded down to whole litres.
+  QTest::newRow("halbe Liter") << QStringList{"txtWasserinhalt=250,5", "txtRadiator=50",
+                                              "txtHeizplatten=50"}
+                               << "Wasserinhalt gerechnet: 1350 l (" +
+                                      Lokal(QStringLiteral("250,5")) +
+                                      " l angegeben + 1100 l geschätzt, abgerundet)";
+  // 12,5 kW of floor heating at 18 l per kW: 225 l.
+  QTest::newRow("Flächenheizung")
+      << QStringList{"txtLeistungkW=12,5", "txtRadiator=0", "txtStrahlflächen=100"}
+      << "Wasserinhalt gerechnet: 225 l (0 l angegeben + 225 l geschätzt)";
+}
+
+void TestFrmVarneko::wasserinhaltGerechnet() {
+  QFETCH(QStringList, eingaben);
+  QFETCH(QString, zeile);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  auto* anzeige = a.form->findChild<QLabel*>(QStringLiteral("lblWasserinhalt"));
+  QVERIFY(anzeige);
+  QCOMPARE(anzeige->text(), QString());
+  a.tippe(Beispielanlage());
+  a.tippe(eingaben);
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 0);
+  QCOMPARE(anzeige->text(), zeile);
+  QVERIFY(anzeige->isVisible());
+
+  // A changed input takes the line away with the rest of the result.
+  a.tippe({QStringLiteral("txtLeistungkW=90")});
+  QCOMPARE(anzeige->text(), QString());
+}
+
+// A box that holds no number, or a value the table has no step for, is named with what it takes,
+// and the focus goes there.
+void TestFrmVarneko::meldungNenntFeld_data() {
+  QTest::addColumn<QStringList>("eingaben");  // changes to the example plant
+  QTest::addColumn<QString>("meldung");
+  QTest::addColumn<QString>("titel");
+  QTest::addColumn<QString>("fokus");
+
+  const QString fehler = QStringLiteral("Eingabefehler:");
+  QTest::newRow("Temperatur 95") << QStringList{"txtHoechstBTemperatur=95"} << kStufen
+                                 << kBerichtigung << "txtHoechstBTemperatur";
+  QTest::newRow("offen, Temperatur 105")
+      << QStringList{"optOffenBlatt1", "txtHoechstBTemperatur=105"} << kStufen << kBerichtigung
+      << "txtHoechstBTemperatur";
+  QTest::newRow("Wasserinhalt Buchstaben")
+      << QStringList{"txtWasserinhalt=viel"}
+      << KeineZahl("Wasserinhalt der Anlage", "0 bis 15000 (leer: 0)") << fehler
+      << "txtWasserinhalt";
+  QTest::newRow("Hoehe leer") << QStringList{"txtHoehe="}
+                              << KeineZahl("Statische Höhe in m", "über 2 bis 50") << fehler
+                              << "txtHoehe";
+  QTest::newRow("Temperatur Buchstaben")
+      << QStringList{"txtHoechstBTemperatur=x"}
+      << KeineZahl("Höchste Betriebstemperatur", "50, 60, 70, 80, 90, 100, 110 oder 120") << fehler
+      << "txtHoechstBTemperatur";
+  QTest::newRow("Vorlauf leer") << QStringList{"txtVorlauf="}
+                                << KeineZahl("Vorlauf", "über 40 bis 120") << fehler
+                                << "txtVorlauf";
+  QTest::newRow("Ruecklauf Buchstaben")
+      << QStringList{"txtRuecklauf=ab"} << KeineZahl("Rücklauf", "über 30 bis 100") << fehler
+      << "txtRuecklauf";
+  QTest::newRow("Luftgeraete Buchstaben")
+      << QStringList{"txtLuftgeräte=%"} << KeineZahl("Luftgeräte", "0 bis 100 (leer: 0)") << fehler
+      << "txtLuftgeräte";
+}
+
+void TestFrmVarneko::meldungNenntFeld() {
+  QFETCH(QStringList, eingaben);
+  QFETCH(QString, meldung);
+  QFETCH(QString, titel);
+  QFETCH(QString, fokus);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  for (const QString& schritt : eingaben) {
+    if (schritt.startsWith(QLatin1String("opt"))) {
+      a.klicke(a.option(schritt));
+    } else {
+      a.tippe({schritt});
+    }
+  }
+  a.dialoge.meldungen.clear();
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), 1);
+  QCOMPARE(a.dialoge.meldungen[0].text, meldung);
+  QCOMPARE(a.dialoge.meldungen[0].titel, titel);
+  QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Information);
+  QCOMPARE(a.fokus(), fokus);
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+}
+
+void TestFrmVarneko::vorlaufUeberHoechsttemperatur_data() {
+  QTest::addColumn<QString>("hoechst");
+  QTest::addColumn<QString>("vorlauf");
+  QTest::addColumn<bool>("warnung");
+  QTest::newRow("90, Vorlauf 100") << "90"
+                                   << "100" << true;
+  QTest::newRow("90, Vorlauf 91") << "90"
+                                  << "91" << true;
+  QTest::newRow("90, Vorlauf 90") << "90"
+                                  << "90" << false;
+  QTest::newRow("120, Vorlauf 110") << "120"
+                                    << "110" << false;
+}
+
+void TestFrmVarneko::vorlaufUeberHoechsttemperatur() {
+  QFETCH(QString, hoechst);
+  QFETCH(QString, vorlauf);
+  QFETCH(bool, warnung);
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.tippe({"txtHoechstBTemperatur=" + hoechst, "txtVorlauf=" + vorlauf});
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+
+  QCOMPARE(a.dialoge.meldungen.size(), warnung ? 1 : 0);
+  if (warnung) {
+    QCOMPARE(a.dialoge.meldungen[0].text,
+             QStringLiteral("Die Vorlauftemperatur liegt über der höchsten Betriebstemperatur der "
+                            "Anlage. Bitte prüfen Sie beide Werte."));
+    QCOMPARE(a.dialoge.meldungen[0].titel, QStringLiteral("Warnung:"));
+    QCOMPARE(a.dialoge.meldungen[0].symbol, QMessageBox::Information);
+  }
+  // A warning, not a refusal: the calculation runs to its end.
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QVERIFY(!a.box(QStringLiteral("txtGefässgrösse"))->text().isEmpty());
+}
+
+void TestFrmVarneko::vorschlagFuerBildschirmleser() {
+  // The grey proposal is drawn only; a screen reader gets it as the box's description.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QLineEdit* katalog = a.box(QStringLiteral("txtKatalogGefäss"));
+  QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(katalog);
+  QVERIFY(zugang);
+  QCOMPARE(zugang->text(QAccessible::Description),
+           QStringLiteral("Vorschlag: 140 l. Bleibt das Feld leer, gilt der Vorschlag."));
+
+  // A changed input takes the proposal away; the box is described by its tooltip again.
+  a.tippe({QStringLiteral("txtLeistungkW=90")});
+  QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Eingabe Gefässgrösse"));
 }
 
 QTEST_MAIN(TestFrmVarneko)

@@ -70,9 +70,11 @@ TEST_P(Pruefkette, GrenzenMeldungenUndFokus) {
 
 const char* const kBerichtigung = "Eingabeberichtigung:";
 const char* const kFehler = "Eingabefehler:";
-const char* const kEingabefehler =
-    " Überprüfen Sie Ihre Eingaben. Dezimalzeichen ist das Komma. Umschaltung aktiv ? Nur ganze "
-    "Zahlen";
+const char* const kStufen =
+    "Höchste Betriebstemperatur: Die Tabelle kennt nur die Stufen 50, 60, 70, 80, 90, 100, 110 und "
+    "120 °C. Bitte eine dieser Stufen eingeben.";
+const char* const kLeistungKeineZahl =
+    "Im Feld „Leistung in kW“ steht keine Zahl. Erlaubt: 5 bis 1000. Dezimalzeichen ist das Komma.";
 const char* const kAnteil =
     "Bitte Zahlen zwischen 1% und 100% eingeben.wenn kein Anteil 0 eingeben";
 const char* const kSumme = " Die Addition der Heizflächen-Eingabe muss 100 % betragen";
@@ -107,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                    F::Leistung},
         Durch("Leistung1000", {{F::Leistung, "1000"}}),
         Rechenfall{
-            "LeistungLeer", {{F::Leistung, ""}}, kEingabefehler, kFehler, kInfo, F::Leistung},
+            "LeistungLeer", {{F::Leistung, ""}}, kLeistungKeineZahl, kFehler, kInfo, F::Leistung},
         Rechenfall{"LeistungBuchstaben",
                    {{F::Leistung, "abc"}},
-                   kEingabefehler,
+                   kLeistungKeineZahl,
                    kFehler,
                    kInfo,
                    F::Leistung},
@@ -132,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{F::Abblasedruck, "2,5"}}},
         // 3,5 + 0,5 = 4 over 4 - (25 / 10,194 + 1) = 0,5476: factor 7,3049, 42,7 l x 7,3049.
         Durch("Hoehe25Druck3Komma5", {{F::Hoehe, "25"}, {F::Abblasedruck, "3,5"}}, {}, "311,9"),
-        Rechenfall{"HoeheLeer", {{F::Hoehe, ""}}, kEingabefehler, kFehler, kInfo, F::Leistung},
+        Rechenfall{"HoeheLeer",
+                   {{F::Hoehe, ""}},
+                   "Im Feld „Statische Höhe in m“ steht keine Zahl. Erlaubt: über 2 bis 50. "
+                   "Dezimalzeichen ist das Komma.",
+                   kFehler,
+                   kInfo,
+                   F::Hoehe},
         Durch("DruckLeer", {}, {{F::Abblasedruck, "2,5"}}),
         Durch("Druck2", {{F::Abblasedruck, "2"}}, {{F::Abblasedruck, "2"}}),
         Durch("Druck5", {{F::Abblasedruck, "5"}}),
@@ -217,10 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{F::Wasserinhalt, "0"}, {AnteilFeld(3), ""}}},
         Rechenfall{"AnteilBuchstaben",
                    {{AnteilFeld(3), "x"}},
-                   kEingabefehler,
+                   "Im Feld „Konvektoren“ steht keine Zahl. Erlaubt: 0 bis 100 (leer: 0). "
+                   "Dezimalzeichen ist das Komma.",
                    kFehler,
                    kInfo,
-                   F::Leistung}),
+                   AnteilFeld(3)},
+        Rechenfall{"Temperatur95",
+                   {{F::HoechstTemperatur, "95"}},
+                   kStufen,
+                   kBerichtigung,
+                   kInfo,
+                   F::HoechstTemperatur}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PruefeEingaben, FuelltLeereFelderInIhrerReihenfolgeUndBesteht) {
@@ -353,9 +368,10 @@ INSTANTIATE_TEST_SUITE_P(
         Gefaessfall{"offen", true, "90", "10", ',', "53", Eingabefeld::KatalogGefaess},
         // An open plant has no pressure factor: its height is no obstacle.
         Gefaessfall{"offenHoch", true, "90", "25", ',', "53", Eingabefeld::KatalogGefaess},
-        Gefaessfall{"ohneTabellenstufe", false, "55", "10", ',', nullptr, Eingabefeld::Leistung},
+        Gefaessfall{"ohneTabellenstufe", false, "55", "10", ',', nullptr,
+                    Eingabefeld::HoechstTemperatur},
         Gefaessfall{"offenOhneTabellenstufe", true, "105", "10", ',', nullptr,
-                    Eingabefeld::Leistung},
+                    Eingabefeld::HoechstTemperatur},
         Gefaessfall{"abblasedruckZuNiedrig", false, "90", "25", ',', nullptr,
                     Eingabefeld::Abblasedruck}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -365,7 +381,8 @@ TEST(RechneGefaess, MeldungenDerAbbrueche) {
   Eingabetexte texte = Beispielanlage();
   texte[Eingabefeld::HoechstTemperatur] = "55";
   ASSERT_TRUE(PruefeEingaben(daten, texte, ',').bestanden);
-  EXPECT_EQ(RechneGefaess(daten, texte, ',').meldung, Eingabemeldung::Eingabefehler());
+  const Hinweis stufen{kStufen, "Eingabeberichtigung:", Meldungssymbol::Information};
+  EXPECT_EQ(RechneGefaess(daten, texte, ',').meldung, stufen);
   EXPECT_EQ(daten.TempIndex, 0);
 
   texte = Beispielanlage();

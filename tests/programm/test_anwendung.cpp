@@ -63,7 +63,7 @@ QWidget* Gehe(Anwendung& a, const QString& ziel) {
   if (ziel == QLatin1String("Projektblatt")) return a.projektblatt();
   a.zeigeEingabe();
   if (ziel == QLatin1String("Eingabe")) return a.eingabe();
-  a.ergebnisAnzeigen(true);
+  a.ergebnisAnzeigen();
   return a.ergebnis();
 }
 
@@ -91,7 +91,7 @@ class AnwendungTest : public QObject {
     QVERIFY(blatt);  // left behind hidden, not unloaded
 
     QPointer<frmVarneko> eingabe = a.eingabe();
-    a.ergebnisAnzeigen(true);
+    a.ergebnisAnzeigen();
     QCOMPARE(Sichtbar(a), QList<QWidget*>{a.ergebnis()});
     QVERIFY(eingabe);
 
@@ -123,7 +123,7 @@ class AnwendungTest : public QObject {
     QLineEdit* leistung = eingabe->feld(Eingabefeld::Leistung);
     leistung->setText(QStringLiteral("100"));
     eingabe->feld(Eingabefeld::Hoehe)->setFocus();
-    a.ergebnisAnzeigen(true);
+    a.ergebnisAnzeigen();
     QVERIFY(QTest::qWaitForWindowExposed(a.ergebnis()));
     QTRY_VERIFY(!eingabe->windowHandle());
 
@@ -148,7 +148,7 @@ class AnwendungTest : public QObject {
     QVERIFY(voraus->isHidden());
     QVERIFY(!a.ergebnis());
 
-    a.ergebnisAnzeigen(false);
+    a.ergebnisAnzeigen();
     QCOMPARE(a.ergebnis(), voraus.data());
     QCOMPARE(Sichtbar(a), QList<QWidget*>{voraus.data()});
     a.zurueckZurEingabe();
@@ -181,7 +181,7 @@ class AnwendungTest : public QObject {
     QCOMPARE(a.projektblatt(), blatt.data());
     QCOMPARE(a.projekt().persDat[1], std::string("4711"));
 
-    a.ergebnisAnzeigen(true);
+    a.ergebnisAnzeigen();
     QPointer<frmAnzeigeTafel> tafel = a.ergebnis();
     QTest::mouseClick(tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck")), Qt::LeftButton);
     Entsorgen();

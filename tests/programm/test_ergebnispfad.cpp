@@ -79,7 +79,8 @@ class TestErgebnispfad : public QObject {
     frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
     QVERIFY(tafel && tafel->isVisible());
     QVERIFY(!a.form->isVisible());
-    QCOMPARE(ZurueckSichtbar(tafel), warnung);
+    // The way back is there after every "Weiter", not only when the vessel failed.
+    QVERIFY(ZurueckSichtbar(tafel));
     if (warnung) {
       QCOMPARE(a.dialoge.meldungen.size(), 1);
       QCOMPARE(a.dialoge.meldungen[0].text, kGefaessWarnung);
@@ -104,19 +105,30 @@ class TestErgebnispfad : public QObject {
 
   void zurueck_data() {
     QTest::addColumn<QString>("hoehe");
+    QTest::addColumn<QString>("katalog");
     QTest::addColumn<bool>("neuRechnen");
-    QTest::newRow("15 m") << "15" << false;
+    // 250 litres leave less than 0,5 bar to the set pressure at both heights.
+    QTest::newRow("15 m, zu klein") << "15"
+                                    << "250" << false;
     // The height box takes three characters, so 15,5 cannot be typed; 16 is the next height.
-    QTest::newRow("16 m") << "16" << true;
+    QTest::newRow("16 m, zu klein") << "16"
+                                    << "250" << true;
+    // 1000 litres: (1,5 + 1) x 1000 / 957,3 - 1 = 1,61 bar and (1,6 + 1) x 1000 / 957,3 - 1 =
+    // 1,72 bar, both more than 0,5 bar below the set pressure. A vessel that passed needs no new
+    // set pressure, whatever the height.
+    QTest::newRow("15 m, reicht") << "15"
+                                  << "1000" << false;
+    QTest::newRow("16 m, reicht") << "16"
+                                  << "1000" << false;
   }
   void zurueck() {
     QFETCH(QString, hoehe);
+    QFETCH(QString, katalog);
     QFETCH(bool, neuRechnen);
     Aufbau a;
     QStringList eingaben = Beispielanlage();
     eingaben.append(QStringLiteral("txtHoehe=") + hoehe);
-    // 250 litres leave less than 0,5 bar to the set pressure at both heights.
-    Weiter(a, eingaben, QStringLiteral("250"));
+    Weiter(a, eingaben, katalog);
     QPointer<frmAnzeigeTafel> tafel = a.anwendung.ergebnis();
     QVERIFY(tafel && ZurueckSichtbar(tafel));
 
@@ -126,7 +138,7 @@ class TestErgebnispfad : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(a.form));
     QCOMPARE(a.knopf(QStringLiteral("cmdRechnen"))->isVisible(), neuRechnen);
     QCOMPARE(a.knopf(QStringLiteral("cmdNaechst"))->isVisible(), !neuRechnen);
-    QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->text(), QStringLiteral("250"));
+    QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->text(), katalog);
     if (neuRechnen) {
       QCOMPARE(a.fokus(), QStringLiteral("txtAbblasedruck"));
     } else {
@@ -146,7 +158,8 @@ class TestErgebnispfad : public QObject {
     a.klicke(a.knopf(QStringLiteral("cmdNaechst")));
     frmAnzeigeTafel* neu = a.anwendung.ergebnis();
     QVERIFY(neu && neu->isVisible());
-    QVERIFY(!ZurueckSichtbar(neu));
+    QVERIFY(neu != alt);
+    QVERIFY(ZurueckSichtbar(neu));
     QVERIFY(neu->findChild<QAction*>(QStringLiteral("mnuItemSave"))->isEnabled());
     const QString seite = Seitenzeilen(neu).join(QLatin1Char('\n'));
     QVERIFY(seite.contains(QStringLiteral(" 1,88 ")));
@@ -158,7 +171,6 @@ class TestErgebnispfad : public QObject {
     QTest::addColumn<QString>("katalog");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("leer") << "" << kEingabefehler << "Eingabefehler:";
     QTest::newRow("keine Zahl") << "groß" << kEingabefehler << "Eingabefehler:";
     QTest::newRow("Punkt im Komma-Land") << "80.5" << kEingabefehler << "Eingabefehler:";
     QTest::newRow("gleich Ausdehnvolumen") << "42,7" << kGefaessWarnung << "Warnung:";
@@ -183,13 +195,14 @@ class TestErgebnispfad : public QObject {
     QCOMPARE(a.anwendung.projekt().daten.MembranDN, std::string());
   }
 
-  // An empty catalogue field, or one of blanks, counts as no vessel at all on an open plant.
-  void offeneAnlageOhneZurueck_data() {
+  // An empty catalogue field, or one of blanks, counts as no vessel at all on an open plant;
+  // "Zurück" leads back to the form as it was left.
+  void offeneAnlageOhneKatalog_data() {
     QTest::addColumn<QString>("katalog");
     QTest::newRow("leer") << QString();
     QTest::newRow("Blanks") << QStringLiteral("   ");
   }
-  void offeneAnlageOhneZurueck() {
+  void offeneAnlageOhneKatalog() {
     QFETCH(QString, katalog);
     Aufbau a;
     QVERIFY(QTest::qWaitForWindowActive(a.form));
@@ -199,13 +212,85 @@ class TestErgebnispfad : public QObject {
     frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
     QVERIFY(tafel && tafel->isVisible());
     QVERIFY(a.dialoge.meldungen.isEmpty());
-    QVERIFY(!ZurueckSichtbar(tafel));
+    QVERIFY(ZurueckSichtbar(tafel));
     const QStringList zeilen = Seitenzeilen(tafel);
     QVERIFY(zeilen.contains(QStringLiteral("     Offenes Gefäss; Inhalt mindestens: 53  ltr")));
     QVERIFY(zeilen.contains(QStringLiteral("     Wasserstands-Anzeiger,Hydrometer H= 10  m")));
     QVERIFY(zeilen.contains(QStringLiteral(
         "     Freier Zuluft-Querschnitt: 425  cm²; Seite 1: 14,6 cm; Seite 2: 29,1 cm")));
     QCOMPARE(a.anwendung.projekt().daten.KatalogGefaess, 0.0f);
+
+    QPointer<frmAnzeigeTafel> alt = tafel;
+    a.klicke(tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck")));
+    QTRY_VERIFY(alt.isNull());
+    QVERIFY(QTest::qWaitForWindowActive(a.form));
+    QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+    QVERIFY(!a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+    QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
+  }
+
+  // The proposal shown in the empty catalogue box is taken by "Weiter", and by Enter in the box,
+  // and the form says so.
+  void vorschlagUebernommen_data() {
+    QTest::addColumn<bool>("mitEnter");
+    QTest::newRow("Weiter") << false;
+    QTest::newRow("Enter") << true;
+  }
+  void vorschlagUebernommen() {
+    QFETCH(bool, mitEnter);
+    Aufbau a;
+    QVERIFY(QTest::qWaitForWindowActive(a.form));
+    a.tippe(Beispielanlage());
+    a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+    QLineEdit* katalog = a.box(QStringLiteral("txtKatalogGefäss"));
+    QCOMPARE(katalog->placeholderText(), QStringLiteral("140"));
+    QCOMPARE(katalog->text(), QString());
+    auto* zeile = a.form->findChild<QLabel*>(QStringLiteral("lblVorschlag"));
+    QVERIFY(zeile);
+    QCOMPARE(zeile->text(), QString());
+    if (mitEnter) {
+      QCOMPARE(a.fokus(), QStringLiteral("txtKatalogGefäss"));
+      QTest::keyClick(katalog, Qt::Key_Return);
+    } else {
+      a.klicke(a.knopf(QStringLiteral("cmdNaechst")));
+    }
+
+    QVERIFY(a.dialoge.meldungen.isEmpty());
+    frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
+    QVERIFY(tafel && tafel->isVisible());
+    // 140 l: (1 + 1) x 140 / (140 - 42,7) - 1 = 1,88 bar.
+    QCOMPARE(a.anwendung.projekt().daten.KatalogGefaess, 140.0f);
+    QCOMPARE(a.anwendung.projekt().daten.Betriebsdruck, 1.88f);
+    QVERIFY(
+        Seitenzeilen(tafel).contains(QStringLiteral("     Membran-Gefäss,  Inhalt: 140  "
+                                                    "ltrVordruck:  1  Bar")));
+    QCOMPARE(katalog->text(), QStringLiteral("140"));
+    QCOMPARE(zeile->text(), QStringLiteral("Vorgeschlagene Gefäßgröße 140 l übernommen."));
+
+    // A size typed afterwards is the user's own again.
+    QPointer<frmAnzeigeTafel> alt = tafel;
+    a.klicke(tafel->findChild<QPushButton*>(QStringLiteral("cmdZurueck")));
+    QTRY_VERIFY(alt.isNull());
+    a.tippe({QStringLiteral("txtKatalogGefäss=200")});
+    QCOMPARE(zeile->text(), QString());
+  }
+
+  // The plant type last chosen is what the report is built from.
+  void anlagenartImBericht() {
+    Aufbau a;
+    QVERIFY(QTest::qWaitForWindowActive(a.form));
+    a.klicke(a.option(QStringLiteral("optOffenBlatt1")));
+    a.klicke(a.option(QStringLiteral("optGeschlBlatt2")));
+    Weiter(a, Beispielanlage(), QStringLiteral("140"));
+    frmAnzeigeTafel* tafel = a.anwendung.ergebnis();
+    QVERIFY(tafel && tafel->isVisible());
+    const Anlagendaten& daten = a.anwendung.projekt().daten;
+    QCOMPARE(daten.OffeneAnlage, std::string());
+    QCOMPARE(daten.FesteBrennstoffe, std::string());
+    QCOMPARE(daten.IndirekteBeheizung, std::string());
+    const QString seite = Seitenzeilen(tafel).join(QLatin1Char('\n'));
+    QVERIFY(seite.contains(QStringLiteral("Membran-Gefäss,  Inhalt: 140")));
+    QVERIFY(!seite.contains(QStringLiteral("Offenes Gefäss")));
   }
 
   // Whatever the user changes after "Rechnen" takes "Weiter" away until the plant is calculated
@@ -224,7 +309,7 @@ class TestErgebnispfad : public QObject {
     QTest::newRow("Abblasedruck")
         << QStringList{"txtAbblasedruck=3"} << "98,4"
         << "     Membran-Sicherheitsventil Abblasedruck: 3  Bar   Nennweite DN: 20/25";
-    // The plant chosen open only after "Rechnen" with no kind chosen.
+    // The plant chosen open only after "Rechnen" of the ordinary closed plant.
     QTest::newRow("Offene Anlage") << QStringList{"optOffenBlatt1"} << "53"
                                    << "     Offenes Gefäss; Inhalt mindestens: 53  ltr";
   }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -89,9 +90,9 @@ constexpr Feldbeschreibung kFelder[kGepruefteFelder + 1] = {
     {u"txtHoechstBTemperatur", u"Höchste Betriebstemperatur der Anlage  40-120°C  10 er  Sprung", 3,
      u"Eingabe höchste einsellbare Wächter-Temperatur (Sicherheits-Thermostat)"},
     {u"txtVorlauf",
-     u"Betriebstemperatur der Anlage                                              Vorlauf", 2,
+     u"Betriebstemperatur der Anlage                                              Vorlauf", 3,
      u"Eingabe festgelegte Vorlauftemperatur der Anlage"},
-    {u"txtRuecklauf", u"Rücklauf", 2, u"Eingabe festgelegte Rücklauftempereatur der Anlage"},
+    {u"txtRuecklauf", u"Rücklauf", 3, u"Eingabe festgelegte Rücklauftempereatur der Anlage"},
     {u"txtWasserinhalt", u"Wasserinhalt der Anlage oder Teile davon in ltr", 6,
      u"Eingabe bekanter Wasserinhalt der Anlage"},
     {u"txtRadiator", u"Radiatoren", 3, u"Eingabe Anteil Radiatoren in %"},
@@ -231,6 +232,13 @@ void frmVarneko::baueAnlagenart(Aufbau& aufbau) {
   optOffenBlatt1_ = anlagenzeile(QStringLiteral("optOffenBlatt1"),
                                  QStringLiteral("Offene Anlage nach Din 4751 Blatt 1"),
                                  QStringLiteral("legt die Absicherung der Anlage fest"));
+  // The plant most engineers calculate, chosen as the others are, so that every choice can be
+  // taken back.
+  optGeschlBlatt2_ = anlagenzeile(
+      QStringLiteral("optGeschlBlatt2"),
+      QStringLiteral("Geschl. Anlage nach DIN 4751 Blatt 2 ohne feste Brennstoffe"),
+      QStringLiteral("Geschlossene Anlage ohne Feuerung für feste Brennstoffe und ohne indirekte "
+                     "Beheizung"));
   optFestBrennst_ =
       anlagenzeile(QStringLiteral("optFestBrennst"),
                    QStringLiteral("Geschl. Anlage  m.Feuerung f.feste Brennstoffe < 101 kW"),
@@ -270,6 +278,12 @@ void frmVarneko::baueWasserinhalt(Aufbau& aufbau) {
       aufbau.beschriftungsschrift, aufbau.panel));
   aufbau.ganzeZeile(Linie(1, aufbau.panel));
   for (int art = 1; art <= kFlaechenarten; ++art) aufbau.eingabezeile(AnteilFeld(art));
+  // The total is more than the typed content as soon as there are heating surfaces: the form
+  // says what it calculated with.
+  lblWasserinhalt_ = KlartextLabel(QString(), aufbau.beschriftungsschrift, aufbau.panel);
+  lblWasserinhalt_->setObjectName(QStringLiteral("lblWasserinhalt"));
+  lblWasserinhalt_->setMinimumHeight(lblWasserinhalt_->fontMetrics().height());
+  aufbau.ganzeZeile(lblWasserinhalt_);
 }
 
 void frmVarneko::baueGefaessUndKnoepfe(Aufbau& aufbau) {
@@ -294,6 +308,10 @@ void frmVarneko::baueGefaessUndKnoepfe(Aufbau& aufbau) {
   }
   aufbau.raster->addWidget(cmdRechnen_, gefaesszeile, 2, 1, 3, Qt::AlignRight);
   aufbau.raster->addWidget(cmdNaechst_, gefaesszeile + 1, 2, 1, 3, Qt::AlignRight);
+  lblVorschlag_ = KlartextLabel(QString(), aufbau.beschriftungsschrift, aufbau.panel);
+  lblVorschlag_->setObjectName(QStringLiteral("lblVorschlag"));
+  lblVorschlag_->setMinimumHeight(lblVorschlag_->fontMetrics().height());
+  aufbau.ganzeZeile(lblVorschlag_);
   aufbau.raster->setRowStretch(aufbau.zeile, 1);
 }
 
@@ -301,9 +319,10 @@ void frmVarneko::setzeTabfolge() {
   // The checked fields as the chain reads them, "Rechnen", the two vessel boxes, "Weiter", then
   // the plant types.
   std::vector<QWidget*> reihenfolge(felder_.begin(), felder_.begin() + kGepruefteFelder);
-  reihenfolge.insert(reihenfolge.end(),
-                     {cmdRechnen_, txtGefaessgroesse_, feld(Eingabefeld::KatalogGefaess),
-                      cmdNaechst_, optFestBrennst_, optIndirektBeheiz_, optOffenBlatt1_});
+  reihenfolge.insert(
+      reihenfolge.end(),
+      {cmdRechnen_, txtGefaessgroesse_, feld(Eingabefeld::KatalogGefaess), cmdNaechst_,
+       optFestBrennst_, optIndirektBeheiz_, optGeschlBlatt2_, optOffenBlatt1_});
   for (std::size_t i = 1; i < reihenfolge.size(); ++i) {
     setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
   }
@@ -313,6 +332,9 @@ void frmVarneko::verbindeSignale() {
   connect(optOffenBlatt1_, &QRadioButton::toggled, this, [this](bool an) {
     if (an) optOffenBlatt1_Click();
   });
+  connect(optGeschlBlatt2_, &QRadioButton::toggled, this, [this](bool an) {
+    if (an) optGeschlBlatt2_Click();
+  });
   connect(optFestBrennst_, &QRadioButton::toggled, this, [this](bool an) {
     if (an) optFestBrennst_Click();
   });
@@ -321,6 +343,12 @@ void frmVarneko::verbindeSignale() {
   });
   connect(cmdRechnen_, &QPushButton::clicked, this, &frmVarneko::cmdRechnen_Click);
   connect(cmdNaechst_, &QPushButton::clicked, this, &frmVarneko::cmdNaechst_Click);
+  // Enter in the catalogue box is the "Weiter" the engineer reaches for after typing a size.
+  QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
+  connect(katalog, &QLineEdit::returnPressed, this, [this] {
+    if (cmdNaechst_->isVisible()) cmdNaechst_Click();
+  });
+  connect(katalog, &QLineEdit::textEdited, lblVorschlag_, &QLabel::clear);
   // Only what the user types counts: the texts the check chain writes back into the boxes
   // belong to the calculation that wrote them. The catalogue size is an input of "Weiter".
   for (int i = 0; i < kGepruefteFelder; ++i) {
@@ -330,9 +358,8 @@ void frmVarneko::verbindeSignale() {
 }
 
 void frmVarneko::Form_Load() {
-  anlagenart_->setExclusive(false);
-  for (QAbstractButton* knopf : anlagenart_->buttons()) knopf->setChecked(false);
-  anlagenart_->setExclusive(true);
+  waehleWieder(optGeschlBlatt2_);
+  setzeAnlagenart();
   cmdRechnen_->show();
   cmdNaechst_->hide();
 }
@@ -358,8 +385,26 @@ void frmVarneko::zeigeRechnen(bool rechnen) {
 
 void frmVarneko::rechnungVerwerfen() {
   txtGefaessgroesse_->clear();
+  lblWasserinhalt_->clear();
+  lblVorschlag_->clear();
   feld(Eingabefeld::KatalogGefaess)->setPlaceholderText(QString());
+  feld(Eingabefeld::KatalogGefaess)->setAccessibleDescription(QString());
   zeigeRechnen(true);
+}
+
+void frmVarneko::setzeAnlagenart() {
+  auto flagge = [](const QRadioButton* knopf) { return knopf->isChecked() ? "J" : ""; };
+  daten_.OffeneAnlage = flagge(optOffenBlatt1_);
+  daten_.FesteBrennstoffe = flagge(optFestBrennst_);
+  daten_.IndirekteBeheizung = flagge(optIndirektBeheiz_);
+  // An open plant has no safety valve; its set-pressure box goes back to work with any other.
+  feld(Eingabefeld::Abblasedruck)->setEnabled(!optOffenBlatt1_->isChecked());
+}
+
+void frmVarneko::waehleWieder(QRadioButton* knopf) {
+  const QSignalBlocker stumm(knopf);
+  knopf->setChecked(true);
+  gewaehlt_ = knopf;
 }
 
 void frmVarneko::zeige(const Hinweis& hinweis) {
@@ -371,14 +416,21 @@ void frmVarneko::eingabefehler() {
   feld(Eingabefeld::Leistung)->setFocus();
 }
 
+// The kinds of plant exclude each other, and each choice replaces the one before it entirely:
+// the flags of an earlier kind must not reach the calculation or a report.
 void frmVarneko::optOffenBlatt1_Click() {
-  daten_.OffeneAnlage = "J";
+  gewaehlt_ = optOffenBlatt1_;
+  setzeAnlagenart();
   rechnungVerwerfen();
   feld(Eingabefeld::Leistung)->setFocus();
-  optFestBrennst_->setEnabled(false);
-  optIndirektBeheiz_->setEnabled(false);
   zeige(Eingabemeldung::OffeneAnlage());
-  feld(Eingabefeld::Abblasedruck)->setEnabled(false);
+}
+
+void frmVarneko::optGeschlBlatt2_Click() {
+  gewaehlt_ = optGeschlBlatt2_;
+  setzeAnlagenart();
+  rechnungVerwerfen();
+  feld(Eingabefeld::Leistung)->setFocus();
 }
 
 void frmVarneko::optFestBrennst_Click() {
@@ -386,26 +438,21 @@ void frmVarneko::optFestBrennst_Click() {
     zeige(Eingabemeldung::FesteBrennstoffe());
   }
   feld(Eingabefeld::Leistung)->setFocus();
-  daten_.FesteBrennstoffe = "J";
+  gewaehlt_ = optFestBrennst_;
+  setzeAnlagenart();
   rechnungVerwerfen();
-  optOffenBlatt1_->setEnabled(false);
-  optIndirektBeheiz_->setEnabled(false);
 }
 
 void frmVarneko::optIndirektBeheiz_Click() {
   if (IndirektMoeglich(text(Eingabefeld::Leistung).toStdString())) {
     feld(Eingabefeld::Leistung)->setFocus();
-    daten_.IndirekteBeheizung = "J";
+    gewaehlt_ = optIndirektBeheiz_;
+    setzeAnlagenart();
     rechnungVerwerfen();
-    optOffenBlatt1_->setEnabled(false);
-    optFestBrennst_->setEnabled(false);
     return;
   }
-  // The plant is then calculated as an ordinary closed plant, so the button must not pretend
-  // otherwise; an exclusive group would refuse to clear its only selected button.
-  anlagenart_->setExclusive(false);
-  optIndirektBeheiz_->setChecked(false);
-  anlagenart_->setExclusive(true);
+  // Refused: the plant stays what it was, and the buttons must not pretend otherwise.
+  waehleWieder(gewaehlt_);
 }
 
 void frmVarneko::cmdRechnen_Click() {
@@ -421,6 +468,7 @@ void frmVarneko::cmdRechnen_Click() {
 }
 
 void frmVarneko::rechne() {
+  setzeAnlagenart();
   Eingabetexte texte;
   for (int i = 0; i < kGepruefteFelder; ++i) {
     texte.text[static_cast<std::size_t>(i)] = text(static_cast<Eingabefeld>(i)).toStdString();
@@ -435,6 +483,7 @@ void frmVarneko::rechne() {
     feld(pruefung.fokus)->setFocus();
     return;
   }
+  for (const Hinweis& warnung : pruefung.warnungen) zeige(warnung);
 
   if (D4751::PruefeGeltungsbereich(daten_)) zeige(Eingabemeldung::Geltungsbereich());
   const Gefaessrechnung gefaess = RechneGefaess(daten_, texte, dezimal_);
@@ -444,11 +493,15 @@ void frmVarneko::rechne() {
     return;
   }
   txtGefaessgroesse_->setText(KernText(gefaess.groesse));
-  // A hint, not a value: the box stays empty until the engineer types a size.
+  lblWasserinhalt_->setText(KernText(gefaess.wasserinhalt));
+  // Shown grey in the empty box, which "Weiter" fills with it; a screen reader reads it from the
+  // description, as the grey text is only drawn.
   const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
-  feld(Eingabefeld::KatalogGefaess)
-      ->setPlaceholderText(vorschlag ? QString::number(*vorschlag) : QString());
-  feld(Eingabefeld::KatalogGefaess)->setFocus();
+  QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
+  katalog->setPlaceholderText(vorschlag ? QString::number(*vorschlag) : QString());
+  katalog->setAccessibleDescription(vorschlag ? KernText(VorschlagBeschreibung(*vorschlag))
+                                              : QString());
+  katalog->setFocus();
   zeigeRechnen(false);
 }
 
@@ -462,6 +515,11 @@ void frmVarneko::cmdNaechst_Click() {
 
 void frmVarneko::HDAnsehen() {
   QLineEdit* katalog = feld(Eingabefeld::KatalogGefaess);
+  lblVorschlag_->clear();
+  if (katalog->text().trimmed().isEmpty() && !katalog->placeholderText().isEmpty()) {
+    katalog->setText(katalog->placeholderText());
+    lblVorschlag_->setText(KernText(VorschlagUebernommen(katalog->text().toInt())));
+  }
   const Ergebnisweg weg =
       BerechneErgebnisweg(daten_, text(Eingabefeld::KatalogGefaess).toStdString(), dezimal_);
   switch (weg.stopp) {
@@ -476,16 +534,17 @@ void frmVarneko::HDAnsehen() {
     case Ergebnisweg::Stopp::Keiner:
       break;
   }
-  if (weg.gefaessWarnung) {
-    zeige(Eingabemeldung::GefaessZuKlein());
-    katalog->setFocus();
-  }
-  emit ergebnisGewuenscht(weg.gefaessWarnung);
+  gefaessWarnung_ = weg.gefaessWarnung;
+  if (weg.gefaessWarnung) zeige(Eingabemeldung::GefaessZuKlein());
+  // Where the engineer goes on after "Zurück", for another vessel.
+  katalog->setFocus();
+  emit ergebnisGewuenscht();
 }
 
 void frmVarneko::zurueckVomErgebnis() {
-  // A high plant needs a higher set pressure and a new calculation rather than a larger vessel.
-  if (daten_.Hoehe > 15) {
+  // A high plant whose vessel failed needs a higher set pressure and a new calculation rather
+  // than a larger vessel; after a vessel that passed the form stays as it was left.
+  if (gefaessWarnung_ && daten_.Hoehe > 15) {
     feld(Eingabefeld::Abblasedruck)->setFocus();
     zeigeRechnen(true);
   }

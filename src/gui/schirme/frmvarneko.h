@@ -33,15 +33,15 @@ class frmVarneko : public QWidget {
   QLineEdit* feld(Eingabefeld welches) const;
 
  signals:
-  // "Weiter" has worked out the result: the result page is to be shown, offering "Zurück" when
-  // the vessel check failed.
-  void ergebnisGewuenscht(bool zurueckAnbieten);
+  // "Weiter" has worked out the result: the result page is to be shown.
+  void ergebnisGewuenscht();
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
 
  private slots:
   void optOffenBlatt1_Click();
+  void optGeschlBlatt2_Click();
   void optFestBrennst_Click();
   void optIndirektBeheiz_Click();
   void cmdRechnen_Click();
@@ -56,7 +56,7 @@ class frmVarneko : public QWidget {
   // The steps of baueOberflaeche, from the top of the panel down.
   void baueAnlagenart(Aufbau& aufbau);
   static void baueTechnischeDaten(Aufbau& aufbau);
-  static void baueWasserinhalt(Aufbau& aufbau);
+  void baueWasserinhalt(Aufbau& aufbau);
   void baueGefaessUndKnoepfe(Aufbau& aufbau);
   void setzeTabfolge();
   void verbindeSignale();
@@ -66,6 +66,10 @@ class frmVarneko : public QWidget {
   void zeigeRechnen(bool rechnen);
   // The user changed an input: the calculation shown no longer belongs to the screen.
   void rechnungVerwerfen();
+  // The plant-type flags of the record as the option buttons stand.
+  void setzeAnlagenart();
+  // The kind of plant chosen before, selected again without its handler.
+  void waehleWieder(QRadioButton* knopf);
   void zeige(const Hinweis& hinweis);
   void eingabefehler();
   QString text(Eingabefeld welches) const;
@@ -74,14 +78,21 @@ class frmVarneko : public QWidget {
   Dialoge& dialoge_;
   const char dezimal_;
   bool ersteAnzeige_ = true;
+  // The last "Weiter" found the vessel too small: "Zurück" may ask for a new set pressure.
+  bool gefaessWarnung_ = false;
 
   // Index by Eingabefeld; the last one is the catalogue size.
   std::array<QLineEdit*, kGepruefteFelder + 1> felder_{};
   QLineEdit* txtGefaessgroesse_ = nullptr;
+  QLabel* lblWasserinhalt_ = nullptr;
+  QLabel* lblVorschlag_ = nullptr;
   QRadioButton* optOffenBlatt1_ = nullptr;
+  QRadioButton* optGeschlBlatt2_ = nullptr;
   QRadioButton* optFestBrennst_ = nullptr;
   QRadioButton* optIndirektBeheiz_ = nullptr;
   QButtonGroup* anlagenart_ = nullptr;
+  // The kind of plant in force, for a choice that is refused.
+  QRadioButton* gewaehlt_ = nullptr;
   QPushButton* cmdRechnen_ = nullptr;
   QPushButton* cmdNaechst_ = nullptr;
 };

@@ -13,6 +13,9 @@ const char* const kWarnung = "Warnung:";
 const char* const kAnteilMeldung =
     "Bitte Zahlen zwischen 1% und 100% eingeben."
     "wenn kein Anteil 0 eingeben";
+const char* const kAnteilErlaubt = "0 bis 100 (leer: 0)";
+// The highest temperatures the expansion table has a step for, above the range check's floor.
+const char* const kStufen = "50, 60, 70, 80, 90, 100, 110 oder 120";
 
 Pruefergebnis Abbruch(Pruefergebnis ergebnis, Hinweis meldung, Eingabefeld fokus) {
   ergebnis.bestanden = false;
@@ -21,18 +24,13 @@ Pruefergebnis Abbruch(Pruefergebnis ergebnis, Hinweis meldung, Eingabefeld fokus
   return ergebnis;
 }
 
-Pruefergebnis Eingabefehler(Pruefergebnis ergebnis) {
-  // Whichever field could not be read, the user starts again from the top.
-  return Abbruch(std::move(ergebnis), Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
-}
-
 void Ersetze(Pruefergebnis& ergebnis, Eingabetexte& texte, Eingabefeld feld, std::string text) {
   texte[feld] = text;
   ergebnis.ersetzt.push_back({feld, std::move(text)});
 }
 
 // A numeric field with open or half-open bounds; nullptr as empty text means the field must be
-// filled in.
+// filled in. `name` and `erlaubt` tell the user which box holds no number and what it takes.
 struct Schritt {
   Eingabefeld feld;
   double unten;
@@ -41,6 +39,8 @@ struct Schritt {
   const char* leerText;
   const char* meldung;
   float& (*ziel)(Anlagendaten&);
+  const char* name;
+  const char* erlaubt;
 };
 
 bool ImBereich(const Schritt& schritt, double wert) {
@@ -56,7 +56,10 @@ std::optional<Pruefergebnis> PruefeSchritt(const Schritt& schritt, Pruefergebnis
     Ersetze(ergebnis, texte, schritt.feld, schritt.leerText);
   }
   auto wert = ZahlLokal(texte[schritt.feld], dezimal);
-  if (!wert) return Eingabefehler(ergebnis);
+  if (!wert) {
+    return Abbruch(ergebnis, Eingabemeldung::KeineZahl(schritt.name, schritt.erlaubt, dezimal),
+                   schritt.feld);
+  }
   if (!ImBereich(schritt, *wert)) {
     return Abbruch(ergebnis, {schritt.meldung, kBerichtigung, Meldungssymbol::Information},
                    schritt.feld);
@@ -68,36 +71,53 @@ std::optional<Pruefergebnis> PruefeSchritt(const Schritt& schritt, Pruefergebnis
 const Schritt kBisTemperatur[] = {
     {Eingabefeld::Leistung, 4.9, false, 1000.1, nullptr,
      "Bitte Zahlen zwischen 5 und 1000 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Leistung; }},
+     [](Anlagendaten& d) -> float& { return d.Leistung; }, "Leistung in kW", "5 bis 1000"},
     {Eingabefeld::Hoehe, 2, false, 50.1, nullptr, " Bitte Zahlen zwischen 2 und 50 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Hoehe; }},
+     [](Anlagendaten& d) -> float& { return d.Hoehe; }, "Statische Höhe in m", "über 2 bis 50"},
 };
 
 const Schritt kTemperaturen[] = {
     {Eingabefeld::HoechstTemperatur, 49, false, 120.01, nullptr,
      "Bitte Zahlen zwischen 50 und 120 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.HoechstTemperatur; }},
+     [](Anlagendaten& d) -> float& { return d.HoechstTemperatur; }, "Höchste Betriebstemperatur",
+     kStufen},
     {Eingabefeld::Vorlauf, 40, false, 120.01, nullptr, "Bitte Zahlen zwischen 40 und 120 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Vorlauf; }},
+     [](Anlagendaten& d) -> float& { return d.Vorlauf; }, "Vorlauf", "über 40 bis 120"},
     {Eingabefeld::Ruecklauf, 30, false, 100.001, nullptr,
      "Bitte Zahlen zwischen 30 und 100 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Ruecklauf; }},
+     [](Anlagendaten& d) -> float& { return d.Ruecklauf; }, "Rücklauf", "über 30 bis 100"},
 };
 
 const Schritt kWasser[] = {
     {Eingabefeld::Wasserinhalt, 0, true, 15001, "0", "Bitte Zahlen zwischen 1 und 15000 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Wasserinhalt; }},
+     [](Anlagendaten& d) -> float& { return d.Wasserinhalt; }, "Wasserinhalt der Anlage",
+     "0 bis 15000 (leer: 0)"},
     {AnteilFeld(1), 0, true, 100.001, "0", kAnteilMeldung,
-     [](Anlagendaten& d) -> float& { return d.Anteil[1]; }},
+     [](Anlagendaten& d) -> float& { return d.Anteil[1]; }, "Radiatoren", kAnteilErlaubt},
     {AnteilFeld(2), 0, true, 100.001, "0", kAnteilMeldung,
-     [](Anlagendaten& d) -> float& { return d.Anteil[2]; }},
+     [](Anlagendaten& d) -> float& { return d.Anteil[2]; }, "Heizplatten", kAnteilErlaubt},
     {AnteilFeld(3), 0, true, 100.001, "0", kAnteilMeldung,
-     [](Anlagendaten& d) -> float& { return d.Anteil[3]; }},
+     [](Anlagendaten& d) -> float& { return d.Anteil[3]; }, "Konvektoren", kAnteilErlaubt},
     {AnteilFeld(4), 0, true, 100.001, "0", kAnteilMeldung,
-     [](Anlagendaten& d) -> float& { return d.Anteil[4]; }},
+     [](Anlagendaten& d) -> float& { return d.Anteil[4]; }, "Fussboden - u. Deckenstrahlflächen",
+     kAnteilErlaubt},
     {AnteilFeld(5), 0, true, 100.001, "0", kAnteilMeldung,
-     [](Anlagendaten& d) -> float& { return d.Anteil[5]; }},
+     [](Anlagendaten& d) -> float& { return d.Anteil[5]; }, "Luftgeräte", kAnteilErlaubt},
 };
+
+// The total the estimate left in the record, the part typed and the part estimated for the heating
+// surfaces; the total is rounded down to whole litres, which the line says when it shows.
+std::string WasserinhaltGerechnet(const Anlagendaten& daten, const std::string& angegebenText,
+                                  char dezimal) {
+  const float angegeben = Einzel(ZahlLokal(angegebenText, dezimal).value_or(0));
+  double geschaetzt = 0;
+  for (int art = 1; art <= kFlaechenarten; ++art) geschaetzt += daten.TeilInhalt[art];
+  std::string zeile = "Wasserinhalt gerechnet: " + TextLokal(daten.Wasserinhalt, dezimal) + " l (" +
+                      TextLokal(angegeben, dezimal) + " l angegeben + " +
+                      TextLokal(Einzel(geschaetzt), dezimal) + " l geschätzt";
+  if (daten.Wasserinhalt != Einzel(angegeben + geschaetzt)) zeile += ", abgerundet";
+  return zeile + ")";
+}
 
 bool AbblasedruckGueltig(const std::string& text, char dezimal) {
   auto wert = ZahlLokal(text, dezimal);
@@ -132,6 +152,28 @@ Hinweis Geltungsbereich() {
 Hinweis AbblasedruckZuNiedrig() {
   return {"Abblasedruck zu niedrig für die statische Höhe", kBerichtigung,
           Meldungssymbol::Information};
+}
+
+Hinweis KeineZahl(std::string_view feld, std::string_view erlaubt, char dezimal) {
+  std::string text = "Im Feld „";
+  text.append(feld).append("“ steht keine Zahl. Erlaubt: ").append(erlaubt);
+  text.append(dezimal == ',' ? ". Dezimalzeichen ist das Komma."
+                             : ". Dezimalzeichen ist der Punkt.");
+  return {std::move(text), "Eingabefehler:", Meldungssymbol::Information};
+}
+
+Hinweis KeineTemperaturstufe() {
+  return {
+      "Höchste Betriebstemperatur: Die Tabelle kennt nur die Stufen 50, 60, 70, 80, 90, 100, "
+      "110 und 120 °C. Bitte eine dieser Stufen eingeben.",
+      kBerichtigung, Meldungssymbol::Information};
+}
+
+Hinweis VorlaufUeberHoechsttemperatur() {
+  return {
+      "Die Vorlauftemperatur liegt über der höchsten Betriebstemperatur der Anlage. Bitte "
+      "prüfen Sie beide Werte.",
+      kWarnung, Meldungssymbol::Information};
 }
 
 }  // namespace Eingabemeldung
@@ -173,6 +215,10 @@ Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezi
                     Meldungssymbol::Kein},
                    Eingabefeld::Vorlauf);
   }
+  // The limiter would cut the boiler off below such a flow: most likely a typing error.
+  if (daten.Vorlauf > daten.HoechstTemperatur) {
+    ergebnis.warnungen.push_back(Eingabemeldung::VorlaufUeberHoechsttemperatur());
+  }
 
   for (const Schritt& schritt : kWasser) {
     if (auto ende = PruefeSchritt(schritt, ergebnis, daten, texte, dezimal)) return *ende;
@@ -204,9 +250,13 @@ Gefaessrechnung RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte, ch
     wasser.leistung = texte[Eingabefeld::Leistung];
     wasser.wasserinhalt = texte[Eingabefeld::Wasserinhalt];
     for (int art = 1; art <= kFlaechenarten; ++art) wasser.anteil[art] = texte[AnteilFeld(art)];
-    if (!D4751::BerechneWasserinhalt(daten, wasser, dezimal) || !D4751::BestimmeAusdehnung(daten)) {
+    if (!D4751::BerechneWasserinhalt(daten, wasser, dezimal)) {
       return stopp(Eingabemeldung::Eingabefehler(), Eingabefeld::Leistung);
     }
+    if (!D4751::BestimmeAusdehnung(daten)) {
+      return stopp(Eingabemeldung::KeineTemperaturstufe(), Eingabefeld::HoechstTemperatur);
+    }
+    ergebnis.wasserinhalt = WasserinhaltGerechnet(daten, texte[Eingabefeld::Wasserinhalt], dezimal);
     if (IstGesetzt(daten.OffeneAnlage)) {
       D4751::BerechneOffenesGefaess(daten);
       ergebnis.groesse = TextLokal(daten.OffenGefaess, dezimal);

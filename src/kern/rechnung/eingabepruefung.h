@@ -62,6 +62,12 @@ Hinweis FesteBrennstoffe();
 Hinweis Geltungsbereich();
 // The pressure factor of the diaphragm vessel is not a positive number.
 Hinweis AbblasedruckZuNiedrig();
+// A checked box holds no number: names the box and what it takes.
+Hinweis KeineZahl(std::string_view feld, std::string_view erlaubt, char dezimal);
+// A highest temperature inside the range but between the table's steps.
+Hinweis KeineTemperaturstufe();
+// The flow is hotter than the highest temperature; a warning, the check goes on.
+Hinweis VorlaufUeberHoechsttemperatur();
 }  // namespace Eingabemeldung
 
 struct Ersetzung {
@@ -81,6 +87,8 @@ struct Pruefergebnis {
   // Texts the chain filled in for empty (or, on an open plant, meaningless) fields, in the order
   // it did so; the form writes them back into its boxes whether or not the chain passed.
   std::vector<Ersetzung> ersetzt;
+  // Doubts that do not stop the chain; the form shows them before it calculates.
+  std::vector<Hinweis> warnungen;
 };
 
 // Checks the fields one after the other and stores every accepted value in the record at once;
@@ -92,6 +100,8 @@ Pruefergebnis PruefeEingaben(Anlagendaten& daten, Eingabetexte& texte, char dezi
 // it and the field that gets the focus.
 struct Gefaessrechnung {
   std::string groesse;
+  // The water content the calculation used and what it is made of, as the form shows it.
+  std::string wasserinhalt;
   std::optional<Hinweis> meldung;
   Eingabefeld fokus = Eingabefeld::KatalogGefaess;
 
@@ -99,9 +109,9 @@ struct Gefaessrechnung {
 };
 
 // Water content, expansion and vessel sizing after a passed check chain (the scope warning comes
-// before and is the form's to show). Stops with the input-error message when a step fails, e.g.
-// a highest temperature between the table steps, and with its own message when the set pressure
-// is too low for the static height.
+// before and is the form's to show). Stops at the highest temperature when it lies between the
+// table steps, at the set pressure when that is too low for the static height, and with the
+// input-error message when anything else fails.
 Gefaessrechnung RechneGefaess(Anlagendaten& daten, const Eingabetexte& texte, char dezimal);
 
 // The solid-fuel choice warns above 100 kW; the heat output is read up to the first character

@@ -48,6 +48,14 @@ std::optional<int> VorschlagKatalogGefaess(const Anlagendaten& daten) {
   return std::nullopt;
 }
 
+std::string VorschlagBeschreibung(int groesse) {
+  return "Vorschlag: " + std::to_string(groesse) + " l. Bleibt das Feld leer, gilt der Vorschlag.";
+}
+
+std::string VorschlagUebernommen(int groesse) {
+  return "Vorgeschlagene Gefäßgröße " + std::to_string(groesse) + " l übernommen.";
+}
+
 namespace Eingabemeldung {
 Hinweis GefaessZuKlein() {
   return {"Gefäss ist zu klein oder Abblasedruck zu niedrig",

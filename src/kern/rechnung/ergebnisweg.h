@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "kern/anlagendaten.h"
@@ -33,6 +34,11 @@ inline constexpr int kGefaessreihe[] = {8,   12,  18,  25,  35,  50,  80,  100, 
 // closed plant just calculated, worked out as "Weiter" does; nothing for an open plant or when no
 // size of the series passes.
 std::optional<int> VorschlagKatalogGefaess(const Anlagendaten& daten);
+
+// How a screen reader describes the empty catalogue box while the proposal stands, and the line
+// the form shows once "Weiter" has taken it.
+std::string VorschlagBeschreibung(int groesse);
+std::string VorschlagUebernommen(int groesse);
 
 namespace Eingabemeldung {
 // The vessel check failed, or the catalogue vessel is not larger than the expansion volume.

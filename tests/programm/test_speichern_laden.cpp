@@ -273,6 +273,53 @@ class TestSpeichernLaden : public QObject {
     }
   }
 
+  // A file that is no project file at all is named as such, by its name, before the detail of
+  // where the reading stopped; a project file damaged in one place keeps the general message.
+  void keineProjektdatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grund");
+    QByteArray bild = "\x89PNG\r\n\x1a\n";
+    for (int i = 3; i < 70; ++i) bild += QByteArray("\x01\xff\x7f\x10") + char(0x20 + i) + "\n";
+    bild += "IEND\xae\rB`\x82\n";
+    QTest::newRow("image") << bild
+                           << QStringLiteral("„Bild.TXT“ ist keine Projektdatei von Varneko.")
+                           << QStringLiteral(
+                                  "Zeile 70 endet mit CR ohne LF; die Zeilen einer "
+                                  "Projektdatei enden mit CR LF.");
+    QTest::newRow("letter") << QByteArray("Sehr geehrte Damen und Herren,\r\nanbei.\r\n")
+                            << QStringLiteral("„Bild.TXT“ ist keine Projektdatei von Varneko.")
+                            << QStringLiteral(
+                                   "Die Datei endet vor Zeile 3; der Datenblock ist "
+                                   "unvollständig.");
+    QByteArray kaputt = Bytes(Ordner() + QStringLiteral("/geschlossen_membran.TXT"));
+    kaputt.replace(kaputt.indexOf("Membran-Sicherheitsventil"), 1, "\x81");
+    QTest::newRow("project file with a stray byte")
+        << kaputt << QStringLiteral("Die Datei kann nicht geladen werden.")
+        << QStringLiteral("Zeile 35 enthält ein Byte, das in Windows-1252 für kein Zeichen steht.");
+  }
+  void keineProjektdatei() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, text);
+    QFETCH(QString, grund);
+    const QString name = ordner_.filePath(QStringLiteral("Bild.TXT"));
+    Schreibe(name, inhalt);
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    dialoge.antworten = QStringList{name};
+    Eintrag(a.projektblatt(), "mnuItemOpen")->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen[0].text, text);
+    QCOMPARE(
+        dialoge.meldungen[0].grund,
+        QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) + QLatin1Char('\n') + grund);
+    QVERIFY(a.projektblatt()->isVisible());
+    QVERIFY(!a.textanzeige());
+  }
+
   // A file that cannot be loaded leaves the project texts, the record and the screens as they
   // were, and says why; only a file too large for a project says so.
   void verweigert_data() {

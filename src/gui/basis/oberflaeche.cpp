@@ -93,6 +93,13 @@ QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
   return eintrag;
 }
 
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel, const QKeySequence& ueblich) {
+  QAction* eintrag = Menueeintrag(menue, name, text, kuerzel);
+  eintrag->setShortcuts({kuerzel, ueblich});
+  return eintrag;
+}
+
 char Dezimalzeichen() {
   return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }

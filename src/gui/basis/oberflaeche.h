@@ -47,6 +47,10 @@ QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern
 // A menu entry with its object name, caption and, when given, its shortcut.
 QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
                       const QKeySequence& kuerzel = QKeySequence());
+// The same with a second shortcut beside the first, which the menu shows: the one other programs
+// use for the command (Ctrl+P beside "Drucken"'s Ctrl+D, Ctrl+Q beside "Beenden"'s Ctrl+E).
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel, const QKeySequence& ueblich);
 
 // The decimal separator of the user's locale, as the core takes it.
 char Dezimalzeichen();

@@ -89,8 +89,8 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
   mnuZuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
   // The entries name the files; the tip names the folder.
   mnuZuletzt_->setToolTipsVisible(true);
-  mnuItemExit_ =
-      Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E);
+  mnuItemExit_ = Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"),
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
   connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
   // Another run of the program may have changed the list meanwhile.

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/basis/dialoge.h"
 #include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
@@ -127,16 +128,18 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   mnuItemSave_ = Menueeintrag(mnuItemFile_, "mnuItemSave", QStringLiteral("&Speichern unter"),
                               Qt::CTRL | Qt::Key_S);
   mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
-                                 Qt::CTRL | Qt::Key_D);
+                                 Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_P);
   mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
   mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
-                              Qt::CTRL | Qt::Key_E);
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   connect(mnuItemSave_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemSave_Click);
   connect(mnuItemPrinter_, &QAction::triggered, this,
           [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemPdf_, &QAction::triggered, this,
           [this] { Befehl::AlsPdf(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
-  connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
+  connect(mnuItemExit_, &QAction::triggered, this, [this] {
+    if (darfEnden()) emit beendenGewuenscht();
+  });
 
   mnuItemNachweis_ = menuBar()->addMenu(QStringLiteral("&Nachweis"));
   mnuItemNachweis_->setObjectName(QStringLiteral("mnuItemNachweis"));
@@ -264,6 +267,22 @@ void frmAnzeigeTafel::mnuItemGegenpruefung_Click() {
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }
+
+bool frmAnzeigeTafel::darfEnden() {
+  // Only a result not yet saved can be lost; a save that is cancelled or fails keeps the page.
+  if (!mnuItemSave_->isEnabled()) return true;
+  switch (
+      dialoge_.sichern(this, QStringLiteral("Ergebnis speichern?"), QStringLiteral("Varneko"))) {
+    case Dialoge::Sichern::Speichern:
+      mnuItemSave_Click();
+      return !mnuItemSave_->isEnabled();
+    case Dialoge::Sichern::Verwerfen:
+      return true;
+    case Dialoge::Sichern::Abbrechen:
+      break;
+  }
+  return false;
+}
 
 void frmAnzeigeTafel::mnuItemSave_Click() {
   // Each showing of a result is saved at most once.

@@ -40,10 +40,10 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
   mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
   mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
   mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
-                                 Qt::CTRL | Qt::Key_D);
+                                 Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_P);
   mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
   mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
-                              Qt::CTRL | Qt::Key_E);
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   // The report of the loaded data block, not the text shown.
   connect(mnuItemPrinter_, &QAction::triggered, this,
           [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +40,12 @@ QFont Schrift(const QString& familie, qreal punkte, bool fett = false);
 // `Kopf` over "Vad adideri Deviri" as `Kopf2`, each centred at the top of its design box (in
 // pixels), bold Times New Roman on the page's background.
 void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2);
+
+// The design area of a screen: a widget of the design size on which the screen's controls stand
+// at their design places, kept in the middle of `traeger` whenever that is larger (a maximised
+// window on a large screen) and at its top-left corner where it is smaller, so it never asks the
+// window to grow.
+QWidget* Entwurfsflaeche(QWidget& traeger, const QSize& groesse);
 
 // A label that shows its text as it is: no markup, and the runs of blanks that push parts of a
 // caption over their column stay.

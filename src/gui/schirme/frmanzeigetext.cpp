@@ -24,9 +24,11 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
   Hintergrund(*flaeche);
   setCentralWidget(flaeche);
 
-  Markenkopf(flaeche, TwipsRechteck(4320, 0, 2025, 375), TwipsRechteck(3315, 375, 4155, 375));
+  // Maximised on a large screen, the page stays together in the middle.
+  QWidget* entwurf = Entwurfsflaeche(*flaeche, QSize(Twips(10650), Twips(8595)));
+  Markenkopf(entwurf, TwipsRechteck(4320, 0, 2025, 375), TwipsRechteck(3315, 375, 4155, 375));
 
-  txtTextRolle_ = new QPlainTextEdit(flaeche);
+  txtTextRolle_ = new QPlainTextEdit(entwurf);
   txtTextRolle_->setObjectName(QStringLiteral("txtTextRolle"));
   txtTextRolle_->setAccessibleName(QStringLiteral("Bericht des geladenen Projekts"));
   txtTextRolle_->setReadOnly(true);

@@ -86,6 +86,12 @@ bool AufDemSchirm(QWidget* eltern, Dialoge& dialoge, const Ausgang& ausgang) {
 
 Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text) {
   const auto gescheitert = [&datei](Fehlschlag fehlschlag) {
+    // The wrong file picked is said first and by its name; where the reading stopped follows.
+    if (fehlschlag.was == kKeineProjektdatei) {
+      fehlschlag.was = QStringLiteral("„%1“ ist keine Projektdatei von Varneko.")
+                           .arg(QFileInfo(datei).fileName())
+                           .toStdString();
+    }
     fehlschlag.grund =
         Anzeige(QFileInfo(datei).absoluteFilePath()).toStdString() + '\n' + fehlschlag.grund;
     return Gescheitert(std::string(kNichtGeladen), std::move(fehlschlag));

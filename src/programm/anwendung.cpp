@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "gui/basis/dialoge.h"
+#include "gui/basis/hilfe.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/schirme/form1.h"
 #include "gui/schirme/form2.h"
@@ -92,8 +94,20 @@ Form& Anwendung::lade(QPointer<Form>& form) {
   if (!form) {
     form = neu(static_cast<Form*>(nullptr));
     form->installEventFilter(this);
+    hilfeAnbieten(*form);
   }
   return *form;
+}
+
+void Anwendung::hilfeAnbieten(QWidget& form) {
+  // The help window stands over the screen it was asked for on: the guide first, the read-me
+  // text beside it, as reachable from every screen as from the title page's "Lesen".
+  HilfeAnbieten(form, [this, bildschirm = QPointer<QWidget>(&form)](Hilfethema thema) {
+    const QList<Dialoge::Hilfeseite> seiten = {
+        {QStringLiteral("Bedienung"), Bedienungsanleitung(), true},
+        {QStringLiteral("Lies mich"), frmAnzeigeLesen::leseText(), false}};
+    dialoge_.hilfe(bildschirm, seiten, thema == Hilfethema::LiesMich ? 1 : 0);
+  });
 }
 
 template <class Form>
@@ -152,6 +166,7 @@ void Anwendung::baueVorrat() {
   if (beendet_ || vorrat_ || ergebnis_) return;
   vorrat_ = neu(static_cast<frmAnzeigeTafel*>(nullptr));
   vorrat_->installEventFilter(this);
+  hilfeAnbieten(*vorrat_);
   // Its native window as well, which the window system takes a while to make.
   vorrat_->winId();
 }
@@ -202,7 +217,12 @@ void Anwendung::beenden() {
 
 bool Anwendung::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::Close && objekt->isWidgetType()) {
-    // A screen closed by its window's close button: end the program as "Beenden" does.
+    // A screen closed by its window's close button: end the program as "Beenden" does, an
+    // unsaved result offered for saving first.
+    if (objekt == ergebnis_ && !ergebnis_->darfEnden()) {
+      ereignis->ignore();
+      return true;
+    }
     ereignis->accept();
     beenden();
     return true;

@@ -77,6 +77,8 @@ class Anwendung : public QObject {
   template <class Form>
   void entlade(QPointer<Form>& form);
   void zeige(QWidget* form);
+  // Gives a screen its help: F1 and, where it has a menu, the "Hilfe" menu.
+  void hilfeAnbieten(QWidget& form);
   // Shows the input form; once it is painted, the next result page is built ahead.
   void zeigeEingabeformular(frmVarneko& eingabe);
   void baueVorrat();

@@ -143,9 +143,11 @@ void Form2Test::weiter() {
     return;
   }
 
-  // The box says nothing; everything typed stays, and the focus waits in the first field.
+  // The box names the three fields; everything typed stays, and the focus waits in the first
+  // field.
   QCOMPARE(b.dialoge.meldungen.size(), 1);
-  QCOMPARE(b.dialoge.meldungen[0].text, QString());
+  QCOMPARE(b.dialoge.meldungen[0].text,
+           QStringLiteral("Bitte tragen Sie die Projekt-Nr., den Bearbeiter oder das Datum ein."));
   QCOMPARE(b.dialoge.meldungen[0].titel, QStringLiteral("Eingabe fehlt"));
   QCOMPARE(b.dialoge.meldungen[0].symbol, QMessageBox::Warning);
   QCOMPARE(b.weiter.count(), 0);

@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -236,6 +239,37 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(diagramm->accessibleName(), QStringLiteral("Druckdiagramm"));
     QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pe = 2,00 bar")));
     QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pBetr = ")));
+  }
+
+  // The window keeps inside the screen's free area, however much smaller that is than its page
+  // (the offscreen screen has 800 × 600 pixels; at 150 % fewer still): the page scrolls, and the
+  // buttons stay in view under it.
+  void passtAufDenSchirm() {
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"))->trigger();
+    QDialog* fenster = seite.gegenpruefung();
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    const QRect frei = fenster->screen()->availableGeometry();
+    QVERIFY2(frei.contains(fenster->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                            .arg(fenster->frameGeometry().x())
+                            .arg(fenster->frameGeometry().y())
+                            .arg(fenster->frameGeometry().width())
+                            .arg(fenster->frameGeometry().height())
+                            .arg(frei.width())
+                            .arg(frei.height())));
+    auto* rolle = fenster->findChild<QScrollArea*>(QStringLiteral("rolle"));
+    QVERIFY(rolle);
+    const QSize ganz = rolle->widget()->minimumSizeHint();
+    QVERIFY(ganz.width() > frei.width() || ganz.height() > frei.height());
+    QVERIFY(rolle->horizontalScrollBar()->maximum() > 0 ||
+            rolle->verticalScrollBar()->maximum() > 0);
+    auto* schliessen = fenster->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"));
+    QVERIFY(schliessen->isVisible());
+    QVERIFY(fenster->rect().contains(
+        QRect(schliessen->mapTo(fenster, QPoint(0, 0)), schliessen->size())));
+    fenster->reject();
   }
 
   // The diagram's labels: each level once, none overlapping another or the legend, all inside the

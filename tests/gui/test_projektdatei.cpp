@@ -70,7 +70,9 @@ class TestProjektdatei : public QObject {
     QString text = QStringLiteral("vorher");
     const std::optional<Fehlschlag> fehler = Befehl::Laden(name, projekt, text);
     QVERIFY(fehler);
-    QCOMPARE(fehler->was, std::string("Die Datei kann nicht geladen werden."));
+    // Two lines hold nothing of a data block: the file is named as none of the program's.
+    QCOMPARE(QString::fromStdString(fehler->was),
+             QStringLiteral("„kaputt.TXT“ ist keine Projektdatei von Varneko."));
     QVERIFY2(fehler->grund.find("Zeile 2 ") != std::string::npos, fehler->grund.c_str());
     QVERIFY(projekt == BeispielProjekt());
     QCOMPARE(text, QStringLiteral("vorher"));

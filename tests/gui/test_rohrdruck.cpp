@@ -307,32 +307,43 @@ class TestRohrdruck : public QObject {
   void rumpf_data() {
     QTest::addColumn<Aenderung>("aenderung");
     QTest::addColumn<QStringList>("bloecke");
+    // The example's 140 l fall short of DIN EN 12828 (158,9 l); an open plant has no such vessel.
+    QTest::addColumn<bool>("vermerk");
     QTest::newRow("closed plant, diaphragm valve")
-        << Aenderung([](Anlagendaten&) {}) << kMembran + kGrundregel + kDruckende;
+        << Aenderung([](Anlagendaten&) {}) << kMembran + kGrundregel + kDruckende << true;
     QTest::newRow("closed plant, full-lift valve")
         << Aenderung([](Anlagendaten& d) { d.HochhubVentil = "J"; })
-        << kHochhub + kRegel + kDruckende;
+        << kHochhub + kRegel + kDruckende << true;
     QTest::newRow("open plant") << Aenderung([](Anlagendaten& d) { d.OffeneAnlage = "J"; })
-                                << kOffen + kDruckende;
+                                << kOffen + kDruckende << false;
     QTest::newRow("solid fuel and indirect heating: two case rows")
         << Aenderung([](Anlagendaten& d) {
              d.FesteBrennstoffe = "J";
              d.IndirekteBeheizung = "J";
            })
-        << kMembran + kFest + kDruckende + kMembran + kIndirekt + kDruckende;
+        << kMembran + kFest + kDruckende + kMembran + kIndirekt + kDruckende << true;
   }
 
   void rumpf() {
     QFETCH(Aenderung, aenderung);
     QFETCH(QStringList, bloecke);
+    QFETCH(bool, vermerk);
     Anlagendaten daten = BeispielAnlage();
     aenderung(daten);
     QImage bild = A4Bild();
     Aufzeichnung ziel(bild, QFont(), ',');
     Druckbericht(ziel, {kVoll, daten});
 
+    // The remark and an empty line stand between the table's empty line and the equipment head.
+    QStringList rumpfkopf = kRumpfkopf;
+    if (vermerk) {
+      rumpfkopf.insert(rumpfkopf.size() - 2, QString());
+      rumpfkopf.insert(rumpfkopf.size() - 3,
+                       QStringLiteral("     Achtung: Gefäß zu klein (DIN EN 12828), mindestens "
+                                      "158,9 l"));
+    }
     const QStringList alle = ziel.zeilen();
-    QCOMPARE(alle.mid(kKopfzeilen), kRumpfkopf + bloecke);
+    QCOMPARE(alle.mid(kKopfzeilen), rumpfkopf + bloecke);
     // One header only.
     QCOMPARE(alle.filter(QStringLiteral("Ormeka/Pro")).size(), 1);
     QCOMPARE(alle.filter(QStringLiteral("Absicherung von Heizungsanlagen")).size(), 1);

@@ -129,6 +129,19 @@ class TestTastatur : public QObject {
         << Bildschirm::Ergebnis << "cmdZurueck" << strgD << Wirkung::Drucken;
     QTest::newRow("result page, Ctrl+E")
         << Bildschirm::Ergebnis << "cmdZurueck" << strgE << Wirkung::Beenden;
+    // The keys other programs use, beside the ones of the menus.
+    const QKeyCombination strgP(Qt::ControlModifier, Qt::Key_P);
+    const QKeyCombination strgQ(Qt::ControlModifier, Qt::Key_Q);
+    QTest::newRow("project number, Ctrl+Q")
+        << Bildschirm::Projektblatt << "txtPersDat1" << strgQ << Wirkung::Beenden;
+    QTest::newRow("viewer, Ctrl+P")
+        << Bildschirm::Textanzeige << "txtTextRolle" << strgP << Wirkung::Drucken;
+    QTest::newRow("viewer, Ctrl+Q")
+        << Bildschirm::Textanzeige << "txtTextRolle" << strgQ << Wirkung::Beenden;
+    QTest::newRow("result page, Ctrl+P")
+        << Bildschirm::Ergebnis << "cmdZurueck" << strgP << Wirkung::Drucken;
+    QTest::newRow("result page, Ctrl+Q")
+        << Bildschirm::Ergebnis << "cmdZurueck" << strgQ << Wirkung::Beenden;
   }
 
   void kuerzelAusDemFeld() {

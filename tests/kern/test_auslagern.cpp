@@ -332,10 +332,90 @@ TEST_P(Defekte, WerdenMitGrundVerweigert) {
   const Ergebnis<GeladenesProjekt> geladen = Lies(datei, AndereAnlage());
   ASSERT_FALSE(geladen);
   EXPECT_FALSE(geladen.grund().empty());
-  // Only a text part beyond what the viewer holds makes a file too large.
-  EXPECT_EQ(geladen.fehlschlag().was,
-            std::string(GetParam().name) == "TextteilZuLang" ? kZuGross : kNichtGeladen);
+  // Only a text part beyond what the viewer holds makes a file too large; a file that ends before
+  // its first field line shows nothing of a project file.
+  const std::string name = GetParam().name;
+  EXPECT_EQ(geladen.fehlschlag().was, name == "TextteilZuLang" ? kZuGross
+                                      : name == "LeereDatei" || name == "NurProjekttexte"
+                                          ? kKeineProjektdatei
+                                          : kNichtGeladen);
 }
+
+// Whole files as bytes: what is no project file at all is named as such, with the reason where
+// the reading stopped; a project file damaged in one place is refused as before.
+struct Fremdfall {
+  const char* name;
+  std::function<std::string()> bytes;
+  std::string_view was;
+  std::string grund;  // part of the reason
+};
+
+class Fremde : public ::testing::TestWithParam<Fremdfall> {};
+
+TEST_P(Fremde, WerdenAlsSolcheBenannt) {
+  const Ergebnis<GeladenesProjekt> geladen = LeseProjekt(GetParam().bytes(), BeispielAnlage());
+  ASSERT_FALSE(geladen);
+  EXPECT_EQ(geladen.fehlschlag().was, GetParam().was);
+  EXPECT_NE(geladen.grund().find(GetParam().grund), std::string::npos) << geladen.grund();
+}
+
+std::string Gueltig() { return *SchreibeProjekt(BeispielProjekt(), ','); }
+
+// An image: a header of two lines, then binary lines, the 70th of which holds a CR of its own.
+std::string Bild() {
+  std::string bytes = "\x89PNG\r\n\x1a\n";
+  for (int i = 3; i < 70; ++i) bytes += std::string("\x01\xff\x7f\x10") + char(0x20 + i) + "\n";
+  return bytes + "IEND\xae\rB`\x82\n";
+}
+
+std::string Brief() {
+  std::string bytes = "Sehr geehrte Damen und Herren,\r\n";
+  for (int i = 0; i < 20; ++i) bytes += "anbei die Unterlagen zum Bauvorhaben, wie besprochen.\r\n";
+  return bytes;
+}
+
+// The project file turned into UTF-16 by an editor: every byte followed by a zero.
+std::string Utf16() {
+  std::string bytes = "\xff\xfe";
+  for (char c : Gueltig()) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+// The client's name with a byte that stands for no character.
+std::string KaputterName() {
+  std::string bytes = Gueltig();
+  bytes.replace(bytes.find("Schulz"), 6, "Sch\x81lz");
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Fremde,
+    ::testing::Values(
+        Fremdfall{"Bild", Bild, kKeineProjektdatei, "Zeile 70 endet mit CR ohne LF"},
+        Fremdfall{"Brief", Brief, kKeineProjektdatei, "Zeile 12"},
+        Fremdfall{"Utf16", Utf16, kKeineProjektdatei, "UTF-16"},
+        Fremdfall{"NurCr",
+                  [] {
+                    std::string bytes = Gueltig();
+                    std::erase(bytes, '\n');
+                    return bytes;
+                  },
+                  kKeineProjektdatei, "Zeile 1 endet mit CR ohne LF"},
+        Fremdfall{"ProjektdateiMitUtf8Marke", [] { return "\xEF\xBB\xBF" + Gueltig(); },
+                  kNichtGeladen, "UTF-8 mit Byte-Reihenfolge-Marke"},
+        Fremdfall{"ProjektdateiMitFremdemByte", KaputterName, kNichtGeladen,
+                  "Zeile 4 enthält ein Byte"},
+        Fremdfall{"ProjektdateiMitCrInDerLetztenZeile", [] { return Gueltig() + "x\ry\r\n"; },
+                  kNichtGeladen, "endet mit CR ohne LF"},
+        Fremdfall{"ProjektdateiOhneFlaggenzeile",
+                  [] {
+                    std::string bytes = Gueltig();
+                    const std::size_t zeile12 = bytes.find("\"\",\"\"");
+                    bytes.replace(zeile12, bytes.find('\r', zeile12) - zeile12, "Flaggen");
+                    return bytes;
+                  },
+                  kNichtGeladen, "Zeile 12"}),
+    [](const ::testing::TestParamInfo<Fremdfall>& info) { return std::string(info.param.name); });
 
 // Replaces line `nr` (counted from 1).
 std::function<void(Zeilen&)> Zeile(std::size_t nr, std::string inhalt) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kern/bericht/berichtsrumpf.h"
 #include "kern/bericht/einbautenfaelle.h"
+#include "kern/bericht/nachweistext.h"
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/bericht/textziel.h"
 #include "support/beispielanlage.h"
@@ -199,8 +201,85 @@ TEST(Berichtsrumpf, BildschirmOhneHeizflaechenblockMitD) {
   Zeilen soll = Kopf();
   soll.erase(soll.begin() + 1, soll.begin() + 9);
   soll[2] = "        Q    | Inhalt| d |Volumen| Druck |Gefäss |Faktor |Faktor | Druck  |";
+  // The example's 140 l fall short of DIN EN 12828: the remark and an empty line under the table.
+  soll.insert(soll.begin() + 7,
+              {"     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 158,9 l", ""});
   ErwarteZeilen(ziel.zeilen(), soll + kMembran + kGrundregel);
 }
+
+// The project file's text part never carries the remark, even for a vessel that fails.
+TEST(Berichtsrumpf, TextteilOhneVermerk) {
+  ASSERT_TRUE(Berichtsvermerk(BeispielAnlage(), ','));
+  ErwarteZeilen(Bericht(BeispielAnlage()), Kopf() + kMembran + kGrundregel);
+  Textziel ziel(',');
+  Berichtsoptionen optionen = BildschirmOptionen();
+  optionen.vermerk = false;
+  Berichtsrumpf(ziel, BeispielAnlage(), optionen);
+  // The screen's lines without the eight of the heating-surface block: the option alone decides.
+  EXPECT_EQ(ziel.zeilen().size(), Kopf().size() - 8 + kMembran.size() + kGrundregel.size());
+}
+
+// The remark for each way a catalogue vessel can fail; by hand from the example plant (VA 1200
+// l, n 0,0356, psv 3 bar, Ve 42,7 l, stored pre-pressure 1,3 bar):
+//   DIN EN 12828 at 12,5 m: p0 = 12,5 / 10,194 + 0,2 = 1,4262 bar, pe = 2,5 bar,
+//     VN,min = (42,72 + 6) · 3,5 / (2,5 − 1,4262) = 158,80 l, shown as 158,9 l.
+//   at 5 m: p0 = 0,6905 bar, VN,min = 48,72 · 3,5 / 1,8095 = 94,24 l: 140 l pass.
+//   at 25 m: p0 = 2,6524 bar above pe: no vessel.
+//   DIN 4751 passes while (p0 + 1) · Vk / (Vk − 42,7), to two decimals, stays at 3,5 bar or
+//     below: with 1,3 bar from 124,3 l on (124,2 l give 3,51), with 1,9 bar from 247,4 l on
+//     (247,3 l give 3,51); with 2,6 bar never, 3,6 bar being its lowest.
+struct Vermerkfall {
+  const char* name;
+  std::function<void(Anlagendaten&)> aendern;
+  std::string vermerk;  // empty: none
+};
+
+class Vermerke : public ::testing::TestWithParam<Vermerkfall> {};
+
+TEST_P(Vermerke, NennenNormUndMindestgroesse) {
+  Anlagendaten daten = BeispielAnlage();
+  GetParam().aendern(daten);
+  const std::optional<std::string> vermerk = Berichtsvermerk(daten, ',');
+  EXPECT_EQ(vermerk.value_or(""), GetParam().vermerk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Vermerke,
+    ::testing::Values(
+        Vermerkfall{"BeideBestanden", [](Anlagendaten& d) { d.KatalogGefaess = 200; }, ""},
+        Vermerkfall{"Din12828", [](Anlagendaten&) {},
+                    "Achtung: Gefäß zu klein (DIN EN 12828), mindestens 158,9 l"},
+        Vermerkfall{"Din4751",
+                    [](Anlagendaten& d) {
+                      d.AnfangsdruckM = 5;
+                      d.Vordruck = 1.9f;
+                      d.Betriebsdruck = 3.17f;
+                    },
+                    "Achtung: Gefäß zu klein (DIN 4751), mindestens 247,4 l"},
+        Vermerkfall{"Beide",
+                    [](Anlagendaten& d) {
+                      d.KatalogGefaess = 110;
+                      d.Betriebsdruck = 2.76f;
+                    },
+                    "Achtung: Gefäß zu klein (DIN 4751, DIN EN 12828), mindestens 158,9 l"},
+        Vermerkfall{"Din12828OhneGefaess", [](Anlagendaten& d) { d.AnfangsdruckM = 25; },
+                    "Achtung: Abblasedruck zu niedrig (DIN EN 12828)"},
+        Vermerkfall{"Din4751OhneGefaess",
+                    [](Anlagendaten& d) {
+                      d.Vordruck = 2.6f;
+                      d.Betriebsdruck = 2.9f;
+                    },
+                    "Achtung: Abblasedruck zu niedrig (DIN 4751)"},
+        Vermerkfall{"Din4751MitVordruck13",
+                    [](Anlagendaten& d) {
+                      d.KatalogGefaess = 110;
+                      d.Betriebsdruck = 2.76f;
+                      d.AnfangsdruckM = 5;
+                    },
+                    "Achtung: Gefäß zu klein (DIN 4751), mindestens 124,3 l"},
+        Vermerkfall{"OffeneAnlage", [](Anlagendaten& d) { d.OffeneAnlage = "J"; }, ""},
+        Vermerkfall{"NichtGerechnet", [](Anlagendaten& d) { d = Anlagendaten{}; }, ""}),
+    [](const ::testing::TestParamInfo<Vermerkfall>& info) { return std::string(info.param.name); });
 
 TEST(Berichtsrumpf, NachFallFolgtJederZutreffendenReihe) {
   Anlagendaten daten = BeispielAnlage();

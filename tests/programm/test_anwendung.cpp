@@ -2,11 +2,15 @@
 // behind hidden or unloaded as the program expects, and a window's close button ending the run.
 #include <QAction>
 #include <QBackingStore>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/basis/hilfe.h"
 #include "gui/schirme/form1.h"
 #include "gui/schirme/form2.h"
 #include "gui/schirme/frmanzeigelesen.h"
@@ -15,7 +19,10 @@
 #include "gui/schirme/frmvarneko.h"
 #include "kern/rechnung/eingabepruefung.h"
 #include "programm/anwendung.h"
+#include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
+
+Q_DECLARE_METATYPE(Dialoge::Sichern)
 
 namespace {
 
@@ -214,6 +221,136 @@ class AnwendungTest : public QObject {
     QVERIFY(form.isNull());
     QVERIFY(!a.titelseite() && !a.lesen() && !a.projektblatt() && !a.eingabe() && !a.ergebnis() &&
             !a.textanzeige());
+  }
+
+  // Ending on the result page with a result not saved asks first; only a cancel, or a save that
+  // does not complete, keeps the program running. By "Beenden" and by the window's close button.
+  void beendenFragtNachDemErgebnis_data() {
+    QTest::addColumn<bool>("schliessen");
+    QTest::addColumn<bool>("vorherGespeichert");
+    QTest::addColumn<Dialoge::Sichern>("antwort");
+    QTest::addColumn<bool>("dateiGewaehlt");
+    QTest::addColumn<bool>("beendet");
+    QTest::addColumn<bool>("gespeichert");
+    using S = Dialoge::Sichern;
+    QTest::newRow("Beenden, cancel") << false << false << S::Abbrechen << true << false << false;
+    QTest::newRow("Beenden, discard") << false << false << S::Verwerfen << true << true << false;
+    QTest::newRow("Beenden, save") << false << false << S::Speichern << true << true << true;
+    QTest::newRow("Beenden, save, dialog cancelled")
+        << false << false << S::Speichern << false << false << false;
+    QTest::newRow("Beenden after saving") << false << true << S::Abbrechen << true << true << true;
+    QTest::newRow("close button, cancel")
+        << true << false << S::Abbrechen << true << false << false;
+    QTest::newRow("close button, save") << true << false << S::Speichern << true << true << true;
+    QTest::newRow("close button after saving")
+        << true << true << S::Abbrechen << true << true << true;
+  }
+  void beendenFragtNachDemErgebnis() {
+    QFETCH(bool, schliessen);
+    QFETCH(bool, vorherGespeichert);
+    QFETCH(Dialoge::Sichern, antwort);
+    QFETCH(bool, dateiGewaehlt);
+    QFETCH(bool, beendet);
+    QFETCH(bool, gespeichert);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("Ergebnis.TXT"));
+    DialogeAttrappe dialoge;
+    dialoge.sicherung = antwort;
+    Anwendung a(dialoge);
+    Gehe(a, QStringLiteral("Eingabe"));
+    a.projekt().daten = BeispielAnlage();
+    a.ergebnisAnzeigen(false);
+    QPointer<frmAnzeigeTafel> tafel = a.ergebnis();
+    if (vorherGespeichert) {
+      dialoge.antworten = QStringList{datei};
+      tafel->findChild<QAction*>(QStringLiteral("mnuItemSave"))->trigger();
+      QVERIFY(QFile::exists(datei));
+    }
+    if (dateiGewaehlt) dialoge.antworten = QStringList{datei};
+
+    if (schliessen) {
+      tafel->close();
+    } else {
+      tafel->findChild<QAction*>(QStringLiteral("mnuItemExit"))->trigger();
+    }
+    QCOMPARE(dialoge.fragen.size(), vorherGespeichert ? 0 : 1);
+    if (!vorherGespeichert) {
+      QCOMPARE(dialoge.fragen[0].text, QStringLiteral("Ergebnis speichern?"));
+      QCOMPARE(dialoge.fragen[0].titel, QStringLiteral("Varneko"));
+    }
+    QCOMPARE(a.beendet(), beendet);
+    QCOMPARE(QFile::exists(datei), gespeichert);
+    QVERIFY(dialoge.meldungen.isEmpty());
+    if (!beendet) {
+      QVERIFY(tafel && tafel->isVisible());
+      QCOMPARE(Sichtbar(a), QList<QWidget*>{tafel.data()});
+    }
+  }
+
+  // F1 on every screen asks for the help window over that screen, at the guide, with the read-me
+  // text beside it; a screen with a menu bar offers both in its "Hilfe" menu.
+  void hilfeAufJedemBildschirm_data() {
+    QTest::addColumn<QString>("bildschirm");
+    QTest::addColumn<bool>("menue");
+    QTest::newRow("Titelseite") << "Titelseite" << false;
+    QTest::newRow("Leseseite") << "Leseseite" << false;
+    QTest::newRow("Projektblatt") << "Projektblatt" << true;
+    QTest::newRow("Eingabe") << "Eingabe" << false;
+    QTest::newRow("Ergebnis") << "Ergebnis" << true;
+    QTest::newRow("Textanzeige") << "Textanzeige" << true;
+  }
+  void hilfeAufJedemBildschirm() {
+    QFETCH(QString, bildschirm);
+    QFETCH(bool, menue);
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    QWidget* form = nullptr;
+    if (bildschirm == QLatin1String("Textanzeige")) {
+      Gehe(a, QStringLiteral("Projektblatt"));
+      a.zeigeText(QStringLiteral("Bericht\r\n"));
+      form = a.textanzeige();
+    } else {
+      form = Gehe(a, bildschirm);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QWidget* fokus = QApplication::focusWidget() ? QApplication::focusWidget() : form;
+    QTest::keyClick(fokus, Qt::Key_F1);
+
+    QCOMPARE(dialoge.hilfen.size(), 1);
+    const DialogeAttrappe::Hilfe& hilfe = dialoge.hilfen[0];
+    QCOMPARE(hilfe.eltern.data(), form);
+    QCOMPARE(hilfe.erste, 0);
+    QCOMPARE(hilfe.seiten.size(), 2);
+    QCOMPARE(hilfe.seiten[0].titel, QStringLiteral("Bedienung"));
+    QCOMPARE(hilfe.seiten[0].text, Bedienungsanleitung());
+    QVERIFY(hilfe.seiten[0].markdown);
+    QCOMPARE(hilfe.seiten[1].titel, QStringLiteral("Lies mich"));
+    QCOMPARE(hilfe.seiten[1].text, frmAnzeigeLesen::leseText());
+    QVERIFY(!hilfe.seiten[1].markdown);
+
+    auto* liesMich = form->findChild<QAction*>(QStringLiteral("mnuItemLiesMich"));
+    QCOMPARE(liesMich != nullptr, menue);
+    if (menue) {
+      QCOMPARE(form->findChild<QMenu*>(QStringLiteral("mnuHilfe"))->title(),
+               QStringLiteral("&Hilfe"));
+      liesMich->trigger();
+      QCOMPARE(dialoge.hilfen.size(), 2);
+      QCOMPARE(dialoge.hilfen[1].erste, 1);
+    }
+    QVERIFY(!a.beendet());
+  }
+
+  // The guide the program shows is docs/bedienung.md, and it speaks of what a new user asks.
+  void anleitungIstDieDatei() {
+    QFile datei(QStringLiteral(VARNEKO_BEDIENUNG));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(Bedienungsanleitung(), QString::fromUtf8(datei.readAll()));
+    for (const char* thema :
+         {"Blatt 1", "Blatt 2", "feste Brennstoffe", "Indirekte Beheizung", "Komma", "addiert",
+          "Vorschlag", "„Zurück“", ".TXT", ".Dat", "DIN EN 12828", "F1"}) {
+      QVERIFY2(Bedienungsanleitung().contains(QString::fromUtf8(thema)), thema);
+    }
   }
 
   void schliessenBeendet_data() {

@@ -221,14 +221,24 @@ class TestSpeichernLaden : public QObject {
   void goldeneDateien_data() {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("offenesGefaess");  // the open vessel worked out again on loading
-    QTest::newRow("Membranventil") << "geschlossen_membran.TXT" << QString();
-    QTest::newRow("Hochhubventil") << "geschlossen_hochhub.TXT" << QString();
+    // The printout's remark on a vessel that fails, which the text part never holds. Both closed
+    // plants fall short of DIN EN 12828 at 10 m and 2,5 bar: p0 = 10 / 10,194 + 0,2 = 1,181 bar,
+    // pe = 2 bar, VN,min = (0,0356 · VA + VV) · 3 / 0,819: 178,45 l for 1200 l against 140 l,
+    // 713,81 l for 4800 l against 600 l.
+    QTest::addColumn<QString>("vermerk");
+    QTest::newRow("Membranventil")
+        << "geschlossen_membran.TXT" << QString()
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 178,5 l";
+    QTest::newRow("Hochhubventil")
+        << "geschlossen_hochhub.TXT" << QString()
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 713,9 l";
     QTest::newRow("offen") << "offen.Dat"
-                           << "53";
+                           << "53" << QString();
   }
   void goldeneDateien() {
     QFETCH(QString, datei);
     QFETCH(QString, offenesGefaess);
+    QFETCH(QString, vermerk);
     const QString name = Ordner() + QLatin1Char('/') + datei;
     const QByteArray bytes = Bytes(name);
     QVERIFY(!bytes.isEmpty());
@@ -263,6 +273,15 @@ class TestSpeichernLaden : public QObject {
     text.removeLast();  // after the last line end
     text.removeLast();  // the closing line
     text.replaceInStrings(QStringLiteral("| t |"), QStringLiteral("| d |"));
+    QVERIFY(vermerk.isEmpty() || !text.contains(vermerk));
+    if (!vermerk.isEmpty()) {
+      // Under the table's empty line, followed by one of its own.
+      const qsizetype einbauten =
+          text.indexOf(QStringLiteral("     E r f o r d e r l i c h e  E i n b a u t e n "));
+      QVERIFY(einbauten > 0);
+      text.insert(einbauten, QString());
+      text.insert(einbauten, vermerk);
+    }
     // The body ends the printed report, followed by the two empty lines of the print's end.
     text << QString() << QString();
     QCOMPARE(gedruckt.mid(gedruckt.size() - text.size()), text);
@@ -271,6 +290,53 @@ class TestSpeichernLaden : public QObject {
       QVERIFY(gedruckt.contains(
           QStringLiteral("     Offenes Gefäss; Inhalt mindestens: %1  ltr").arg(offenesGefaess)));
     }
+  }
+
+  // A file that is no project file at all is named as such, by its name, before the detail of
+  // where the reading stopped; a project file damaged in one place keeps the general message.
+  void keineProjektdatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grund");
+    QByteArray bild = "\x89PNG\r\n\x1a\n";
+    for (int i = 3; i < 70; ++i) bild += QByteArray("\x01\xff\x7f\x10") + char(0x20 + i) + "\n";
+    bild += "IEND\xae\rB`\x82\n";
+    QTest::newRow("image") << bild
+                           << QStringLiteral("„Bild.TXT“ ist keine Projektdatei von Varneko.")
+                           << QStringLiteral(
+                                  "Zeile 70 endet mit CR ohne LF; die Zeilen einer "
+                                  "Projektdatei enden mit CR LF.");
+    QTest::newRow("letter") << QByteArray("Sehr geehrte Damen und Herren,\r\nanbei.\r\n")
+                            << QStringLiteral("„Bild.TXT“ ist keine Projektdatei von Varneko.")
+                            << QStringLiteral(
+                                   "Die Datei endet vor Zeile 3; der Datenblock ist "
+                                   "unvollständig.");
+    QByteArray kaputt = Bytes(Ordner() + QStringLiteral("/geschlossen_membran.TXT"));
+    kaputt.replace(kaputt.indexOf("Membran-Sicherheitsventil"), 1, "\x81");
+    QTest::newRow("project file with a stray byte")
+        << kaputt << QStringLiteral("Die Datei kann nicht geladen werden.")
+        << QStringLiteral("Zeile 35 enthält ein Byte, das in Windows-1252 für kein Zeichen steht.");
+  }
+  void keineProjektdatei() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, text);
+    QFETCH(QString, grund);
+    const QString name = ordner_.filePath(QStringLiteral("Bild.TXT"));
+    Schreibe(name, inhalt);
+
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    dialoge.antworten = QStringList{name};
+    Eintrag(a.projektblatt(), "mnuItemOpen")->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen[0].text, text);
+    QCOMPARE(
+        dialoge.meldungen[0].grund,
+        QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath()) + QLatin1Char('\n') + grund);
+    QVERIFY(a.projektblatt()->isVisible());
+    QVERIFY(!a.textanzeige());
   }
 
   // A file that cannot be loaded leaves the project texts, the record and the screens as they

@@ -1,6 +1,6 @@
-// A stand-in for the dialogs in screen tests: records every message box (text, title, icon),
-// answers file dialogs from a queue and the print dialog as told, by turning the printer into
-// PDF output into a file.
+// A stand-in for the dialogs in screen tests: records every message box (text, title, icon) and
+// every question whether to save, answers those as told, file dialogs from a queue and the print
+// dialog as told, by turning the printer into PDF output into a file.
 #pragma once
 
 #include <QApplication>
@@ -41,6 +41,15 @@ class DialogeAttrappe : public Dialoge {
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
   }
 
+  Sichern sichern(QWidget*, const QString& text, const QString& titel) override {
+    fragen.append({text, titel, QMessageBox::Question, QString()});
+    return sicherung;
+  }
+
+  void hilfe(QWidget* eltern, const QList<Hilfeseite>& seiten, int erste) override {
+    hilfen.append({eltern, seiten, erste});
+  }
+
   Druckwahl drucker(QWidget*, QPrinter& drucker) override {
     ++druckdialoge;
     vorgabe = drucker.pageLayout();
@@ -52,6 +61,14 @@ class DialogeAttrappe : public Dialoge {
   }
 
   QList<Meldung> meldungen;
+  struct Hilfe {
+    QPointer<QWidget> eltern;
+    QList<Hilfeseite> seiten;
+    int erste = 0;
+  };
+  QList<Hilfe> hilfen;                     // every help window asked for
+  QList<Meldung> fragen;                   // every question whether to save first
+  Sichern sicherung = Sichern::Verwerfen;  // the answer to each of them
   QStringList antworten;  // file names the next file dialogs return; empty: cancelled
   QStringList dateiTitel;
   QStringList dateiFilter;

@@ -2,10 +2,18 @@
 
 #include <QtPrintSupport/qtprintsupportglobal.h>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #if QT_CONFIG(printdialog)
 #include <QPrintDialog>
 #endif
@@ -54,6 +62,57 @@ void QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& tit
   // reason stands in a label of its own, which setTextFormat leaves to guessing.
   for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+Dialoge::Sichern QtDialoge::sichern(QWidget* eltern, const QString& text, const QString& titel) {
+  // A slip of the hand must neither lose the result nor end the program: Escape and Enter both
+  // cancel.
+  switch (QMessageBox::question(eltern, titel, text,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+      return Sichern::Speichern;
+    case QMessageBox::Discard:
+      return Sichern::Verwerfen;
+    default:
+      return Sichern::Abbrechen;
+  }
+}
+
+void QtDialoge::hilfe(QWidget* eltern, const QList<Hilfeseite>& seiten, int erste) {
+  // On the heap: a screen that goes while the window is open (the title page after its timers)
+  // takes the window with it, and the window must not be deleted twice.
+  auto* fenster = new QDialog(eltern);
+  const QPointer<QDialog> wache(fenster);
+  fenster->setObjectName(QStringLiteral("frmHilfe"));
+  fenster->setWindowTitle(QStringLiteral("Hilfe zu Varneko"));
+  auto* reiter = new QTabWidget(fenster);
+  for (const Hilfeseite& seite : seiten) {
+    QWidget* inhalt = nullptr;
+    if (seite.markdown) {
+      auto* text = new QTextBrowser(reiter);
+      text->setMarkdown(seite.text);
+      inhalt = text;
+    } else {
+      auto* text = new QPlainTextEdit(seite.text, reiter);
+      text->setReadOnly(true);
+      inhalt = text;
+    }
+    inhalt->setAccessibleName(seite.titel);
+    reiter->addTab(inhalt, seite.titel);
+  }
+  reiter->setCurrentIndex(erste);
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, fenster);
+  QObject::connect(knoepfe, &QDialogButtonBox::rejected, fenster, &QDialog::reject);
+  auto* spalte = new QVBoxLayout(fenster);
+  spalte->addWidget(reiter);
+  spalte->addWidget(knoepfe);
+  // As large as reads well, and never larger than the screen it opens on.
+  const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
+  fenster->resize(QSize(760, 640).boundedTo(schirm->availableGeometry().size() * 9 / 10));
+  if (QWidget* text = reiter->currentWidget()) text->setFocus();
+  fenster->exec();
+  if (wache) delete fenster;
 }
 
 QString QtDialoge::speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,

@@ -3,6 +3,7 @@
 // dialog.
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
@@ -18,6 +19,13 @@ class Dialoge {
     Drucken,      // the printer holds what the user chose: printer, paper, copies or a file
     Abgebrochen,  // the user cancelled
     Unmoeglich,   // no dialog could be shown, so there is no printer to print on
+  };
+
+  // The answer to whether something unsaved is to be saved first.
+  enum class Sichern {
+    Speichern,  // save it, then go on
+    Verwerfen,  // go on without it
+    Abbrechen,  // do not go on: the box was cancelled or closed
   };
 
   // A modal message box with the given text, title and icon and only an OK button; a reason, when
@@ -36,6 +44,17 @@ class Dialoge {
   // or the empty text when cancelled.
   virtual QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
                           const QString& ordner = QString()) = 0;
+  // A modal question with the buttons to save, to discard and to cancel, cancel preselected.
+  virtual Sichern sichern(QWidget* eltern, const QString& text, const QString& titel) = 0;
+  // One page of the help window: the title of its tab, its text, and whether the text is
+  // Markdown or is shown as it stands, blanks and line breaks kept.
+  struct Hilfeseite {
+    QString titel;
+    QString text;
+    bool markdown = false;
+  };
+  // The help window, modal, with a tab for each page, the page `erste` shown first.
+  virtual void hilfe(QWidget* eltern, const QList<Hilfeseite>& seiten, int erste) = 0;
   // The print dialog on `drucker`, which comes preset (printer, paper, margins) and is changed to
   // what the user picks.
   virtual Druckwahl drucker(QWidget* eltern, QPrinter& drucker) = 0;
@@ -50,5 +69,7 @@ class QtDialoge : public Dialoge {
                          const QString& vorschlag = QString()) override;
   QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
                   const QString& ordner = QString()) override;
+  Sichern sichern(QWidget* eltern, const QString& text, const QString& titel) override;
+  void hilfe(QWidget* eltern, const QList<Hilfeseite>& seiten, int erste) override;
   Druckwahl drucker(QWidget* eltern, QPrinter& drucker) override;
 };

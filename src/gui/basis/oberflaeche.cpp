@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 QColor BgrFarbe(quint32 bbggrr) {
   return QColor(int(bbggrr & 0xFFu), int((bbggrr >> 8) & 0xFFu), int((bbggrr >> 16) & 0xFFu));
@@ -78,6 +79,43 @@ void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2) {
   Kopfzeile(eltern, "Kopf2", QStringLiteral("Vad adideri Deviri"), 14.25, 0x000000C0u, kopf2);
 }
 
+namespace {
+
+// Keeps the design area centred in its carrier on every size change of the carrier.
+class Mittig : public QObject {
+ public:
+  Mittig(QWidget& traeger, QWidget& flaeche)
+      : QObject(&flaeche), traeger_(traeger), flaeche_(flaeche) {
+    traeger.installEventFilter(this);
+    ordnen();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Resize) ordnen();
+    return false;
+  }
+
+ private:
+  void ordnen() {
+    const QSize frei = traeger_.size() - flaeche_.size();
+    flaeche_.move(std::max(0, frei.width() / 2), std::max(0, frei.height() / 2));
+  }
+
+  QWidget& traeger_;
+  QWidget& flaeche_;
+};
+
+}  // namespace
+
+QWidget* Entwurfsflaeche(QWidget& traeger, const QSize& groesse) {
+  auto* flaeche = new QWidget(&traeger);
+  flaeche->setObjectName(QStringLiteral("entwurf"));
+  flaeche->resize(groesse);
+  new Mittig(traeger, *flaeche);
+  return flaeche;
+}
+
 QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern) {
   auto* label = new QLabel(text, eltern);
   label->setTextFormat(Qt::PlainText);
@@ -96,6 +134,13 @@ QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
 QString KlarerTipp(const QString& text) {
   // Markup that says plainly what to show; "pre" keeps blanks and line breaks of a name.
   return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel, const QKeySequence& ueblich) {
+  QAction* eintrag = Menueeintrag(menue, name, text, kuerzel);
+  eintrag->setShortcuts({kuerzel, ueblich});
+  return eintrag;
 }
 
 char Dezimalzeichen() {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,6 +41,12 @@ QFont Schrift(const QString& familie, qreal punkte, bool fett = false);
 // pixels), bold Times New Roman on the page's background.
 void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2);
 
+// The design area of a screen: a widget of the design size on which the screen's controls stand
+// at their design places, kept in the middle of `traeger` whenever that is larger (a maximised
+// window on a large screen) and at its top-left corner where it is smaller, so it never asks the
+// window to grow.
+QWidget* Entwurfsflaeche(QWidget& traeger, const QSize& groesse);
+
 // A label that shows its text as it is: no markup, and the runs of blanks that push parts of a
 // caption over their column stay.
 QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern);
@@ -47,6 +54,10 @@ QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern
 // A menu entry with its object name, caption and, when given, its shortcut.
 QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
                       const QKeySequence& kuerzel = QKeySequence());
+// The same with a second shortcut beside the first, which the menu shows: the one other programs
+// use for the command (Ctrl+P beside "Drucken"'s Ctrl+D, Ctrl+Q beside "Beenden"'s Ctrl+E).
+QAction* Menueeintrag(QMenu* menue, const char* name, const QString& text,
+                      const QKeySequence& kuerzel, const QKeySequence& ueblich);
 
 // A tooltip that shows `text` as it stands. Qt reads a tooltip as markup whenever it looks like
 // some, and a file name may well look like some ("Angebot<br>.TXT").

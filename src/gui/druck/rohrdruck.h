@@ -16,10 +16,10 @@ class QPaintDevice;
 void Projektkopf(Malziel& ziel, const PersDat& persDat);
 
 // Writes the whole printed report into the sink, from the device's default font on: the page
-// header, then the body with its heating-surface block, " d " in the table head and two empty
-// lines after the blocks of every case row that applies. Where two case rows apply, both follow
-// the one header. A text that would pass the right edge of the paper continues on the next line
-// at its column.
+// header, then the body with its heating-surface block, " d " in the table head, the remark line
+// of a vessel that fails and two empty lines after the blocks of every case row that applies. Where
+// two case rows apply, both follow the one header. A text that would pass the right edge of the
+// paper continues on the next line at its column.
 void Druckbericht(Malziel& ziel, const Projekt& projekt);
 
 // Draws the printed report on the device as one document, from its top-left corner; on paper a

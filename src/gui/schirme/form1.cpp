@@ -73,15 +73,25 @@ Form1::Form1(QWidget* eltern) : QWidget(eltern) {
   setPalette(farben);
   setAutoFillBackground(true);
 
-  Image1_ = new QLabel(this);
+  // Maximised on a large screen, the page stays together in the middle.
+  QWidget* entwurf = Entwurfsflaeche(*this, QSize(Twips(10050), Twips(9285)));
+  Image1_ = new QLabel(entwurf);
   Image1_->setObjectName(QStringLiteral("Image1"));
   Image1_->setGeometry(TwipsRechteck(1200, 1305, 8760, 6090));
   Image1_->setPixmap(QPixmap::fromImage(Titelbild(devicePixelRatioF())));
+  // A picture says nothing to a screen reader unless it is told what it shows.
+  Image1_->setAccessibleName(QStringLiteral("Titelbild"));
+  Image1_->setAccessibleDescription(
+      QStringLiteral("Schema einer Warmwasserheizung mit ihren Sicherheitseinrichtungen nach "
+                     "DIN 4751 Blatt 1 und 2: Kessel mit Wassermangelsicherung, "
+                     "Sicherheitsventil, Druckbegrenzer, Pumpe, Mischventil, Thermometer in "
+                     "Vor- und Rücklauf, Ausdehnungsgefäß hinter gesicherter Absperrung, "
+                     "Füll- und Entleerungshahn"));
 
-  for (const Labelbeschreibung& b : kKopf) Beschrifte(this, b);
-  for (const Labelbeschreibung& b : kFormeln) Beschrifte(this, b);
+  for (const Labelbeschreibung& b : kKopf) Beschrifte(entwurf, b);
+  for (const Labelbeschreibung& b : kFormeln) Beschrifte(entwurf, b);
 
-  Lesen_ = new QPushButton(QStringLiteral("Lesen"), this);
+  Lesen_ = new QPushButton(QStringLiteral("Lesen"), entwurf);
   Lesen_->setObjectName(QStringLiteral("Lesen"));
   Lesen_->setFont(Schrift(QStringLiteral("Arial"), 9, true));
   Lesen_->setGeometry(TwipsRechteck(7800, 8400, 1350, 360));

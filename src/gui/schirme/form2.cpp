@@ -89,8 +89,8 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
   mnuZuletzt_->setObjectName(QStringLiteral("mnuZuletzt"));
   // The entries name the files; the tip names the folder.
   mnuZuletzt_->setToolTipsVisible(true);
-  mnuItemExit_ =
-      Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"), Qt::CTRL | Qt::Key_E);
+  mnuItemExit_ = Menueeintrag(datei, "mnuItemExit", QStringLiteral("B&eenden"),
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   connect(mnuItemOpen_, &QAction::triggered, this, &Form2::mnuItemOpen_Click);
   connect(mnuItemExit_, &QAction::triggered, this, &Form2::beendenGewuenscht);
   // Another run of the program may have changed the list meanwhile.
@@ -101,19 +101,21 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
   flaeche->setObjectName(QStringLiteral("Flaeche"));
   Hintergrund(*flaeche);
   setCentralWidget(flaeche);
+  // Maximised on a large screen, the sheet stays together in the middle.
+  QWidget* entwurf = Entwurfsflaeche(*flaeche, QSize(Twips(6885), Twips(7005)));
 
-  NeuesLabel(flaeche, "lblPersonDat", QStringLiteral("Bauherr/Auftraggeber"),
+  NeuesLabel(entwurf, "lblPersonDat", QStringLiteral("Bauherr/Auftraggeber"),
              TwipsRechteck(240, 1920, 5892, kLabelHoehe));
-  NeuesLabel(flaeche, "lblBaustelle", QStringLiteral("Baustelle"),
+  NeuesLabel(entwurf, "lblBaustelle", QStringLiteral("Baustelle"),
              TwipsRechteck(240, 4860, 5892, kLabelHoehe));
 
   auto* pruefer = new Projekttextpruefer(this);
   for (int i = 1; i <= kProjekttexte; ++i) {
     const Feld& feld = kFelder[i];
     QLabel* label =
-        NeuesLabel(flaeche, feld.label, QString::fromUtf16(feld.beschriftung),
+        NeuesLabel(entwurf, feld.label, QString::fromUtf16(feld.beschriftung),
                    TwipsRechteck(feld.links, feld.oben - kLabelAbstand, feld.breite, kLabelHoehe));
-    auto* box = new QLineEdit(flaeche);
+    auto* box = new QLineEdit(entwurf);
     box->setObjectName(QStringLiteral("txtPersDat%1").arg(i));
     box->setAlignment(Qt::AlignCenter);
     box->setFont(Blattschrift());
@@ -122,10 +124,16 @@ Form2::Form2(Projekt& projekt, Dialoge& dialoge, QWidget* eltern)
     box->setValidator(pruefer);
     box->setGeometry(TwipsRechteck(feld.links, feld.oben, feld.breite, kBoxHoehe));
     label->setBuddy(box);
+    // The captions repeat ("Telefon", "PLZ Ort"): a screen reader tells the boxes apart only by
+    // their group, which stands on its own line above them.
+    QString name = label->text().simplified();
+    if (i >= 4)
+      name += i <= 8 ? QStringLiteral(", Bauherr/Auftraggeber") : QStringLiteral(", Baustelle");
+    box->setAccessibleName(name);
     txtPersDat_[i] = box;
   }
 
-  cmdWeiter_ = new QPushButton(QStringLiteral("Weiter"), flaeche);
+  cmdWeiter_ = new QPushButton(QStringLiteral("Weiter"), entwurf);
   cmdWeiter_->setObjectName(QStringLiteral("cmdWeiter"));
   cmdWeiter_->setFont(Blattschrift());
   cmdWeiter_->setToolTip(QStringLiteral("drücken um zur nächsten Seite zu kommen"));
@@ -151,7 +159,11 @@ void Form2::UebernehmeProjektdaten() {
 }
 
 void Form2::MeldeEingabeFehlt() {
-  dialoge_.meldung(this, QString(), QStringLiteral("Eingabe fehlt"), QMessageBox::Warning);
+  // The box names what is missing; without a text its title would be cut to its first letter.
+  dialoge_.meldung(this,
+                   QStringLiteral("Bitte tragen Sie die Projekt-Nr., den Bearbeiter oder das "
+                                  "Datum ein."),
+                   QStringLiteral("Eingabe fehlt"), QMessageBox::Warning);
   activateWindow();
   txtPersDat_[1]->setFocus();
 }

@@ -84,10 +84,13 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   resize(Twips(10410), Twips(8310));
   Hintergrund(*this);
 
-  Markenkopf(this, TwipsRechteck(3090, 30, 2025, 375), TwipsRechteck(2115, 405, 3915, 375));
+  // Maximised on a large screen, the page stays together in the middle.
+  QWidget* entwurf = Entwurfsflaeche(*this, QSize(Twips(10410), Twips(8310)));
+  Markenkopf(entwurf, TwipsRechteck(3090, 30, 2025, 375), TwipsRechteck(2115, 405, 3915, 375));
 
-  LeseText4751_ = new QPlainTextEdit(this);
+  LeseText4751_ = new QPlainTextEdit(entwurf);
   LeseText4751_->setObjectName(QStringLiteral("LeseText4751"));
+  LeseText4751_->setAccessibleName(QStringLiteral("Lies mich"));
   LeseText4751_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   LeseText4751_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The text is longer than its box; its end must be reachable without knowing Ctrl+End.
@@ -98,7 +101,7 @@ frmAnzeigeLesen::frmAnzeigeLesen(QWidget* eltern) : QWidget(eltern) {
   LeseText4751_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 8.25));
   LeseText4751_->setGeometry(TwipsRechteck(360, 960, 9795, 5145));
 
-  cdmWeiter_ = new QPushButton(QStringLiteral("Weiter"), this);
+  cdmWeiter_ = new QPushButton(QStringLiteral("Weiter"), entwurf);
   cdmWeiter_->setObjectName(QStringLiteral("cdmWeiter"));
   cdmWeiter_->setFont(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   cdmWeiter_->setGeometry(TwipsRechteck(5880, 6300, 1335, 405));

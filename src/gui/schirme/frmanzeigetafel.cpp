@@ -1,10 +1,14 @@
 #include "gui/schirme/frmanzeigetafel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/basis/dialoge.h"
 #include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/basis/tastatur.h"
@@ -35,10 +40,28 @@ constexpr int kScrollBreite = Twips(285);
 constexpr int kHinweisAbstand = 6;
 
 // The white page: shows its image, which keeps the drawing however often the window is covered.
+// The drawing is only pixels; for assistive technology the page is a read-only text of the
+// report's lines, which takes the focus and whose caret the arrow keys move line by line.
 class Seite : public QWidget {
  public:
   Seite(const QImage& bild, QWidget* eltern) : QWidget(eltern), bild_(bild) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Bericht"));
+  }
+
+  void setzeText(const QString& text) {
+    text_ = text;
+    setzeCursor(0);
+  }
+  const QString& text() const { return text_; }
+  int cursor() const { return cursor_; }
+  void setzeCursor(int position) {
+    cursor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+    if (QAccessible::isActive()) {
+      QAccessibleTextCursorEvent ereignis(this, cursor_);
+      QAccessible::updateAccessibility(&ereignis);
+    }
   }
 
  protected:
@@ -47,9 +70,102 @@ class Seite : public QWidget {
     maler.drawImage(QPoint(0, 0), bild_);
   }
 
+  void keyPressEvent(QKeyEvent* ereignis) override {
+    const qsizetype anfang = text_.lastIndexOf(QLatin1Char('\n'), cursor_ - 1) + 1;
+    switch (ereignis->key()) {
+      case Qt::Key_Down: {
+        const qsizetype ende = text_.indexOf(QLatin1Char('\n'), cursor_);
+        if (ende >= 0) setzeCursor(static_cast<int>(ende + 1));
+        break;
+      }
+      case Qt::Key_Up:
+        if (anfang > 0) {
+          setzeCursor(static_cast<int>(text_.lastIndexOf(QLatin1Char('\n'), anfang - 2) + 1));
+        }
+        break;
+      case Qt::Key_Right:
+        setzeCursor(cursor_ + 1);
+        break;
+      case Qt::Key_Left:
+        setzeCursor(cursor_ - 1);
+        break;
+      case Qt::Key_Home:
+        setzeCursor(ereignis->modifiers() & Qt::ControlModifier ? 0 : static_cast<int>(anfang));
+        break;
+      case Qt::Key_End:
+        setzeCursor(static_cast<int>(text_.size()));
+        break;
+      default:
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+  }
+
  private:
   const QImage& bild_;
+  QString text_;
+  int cursor_ = 0;
 };
+
+// The page's text as assistive technology reads it: role, state and the text interface.
+class SeitenZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit SeitenZugang(Seite* seite) : QAccessibleWidget(seite, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State zustand = QAccessibleWidget::state();
+    zustand.readOnly = true;
+    zustand.multiLine = true;
+    zustand.focusable = true;
+    return zustand;
+  }
+  void* interface_cast(QAccessible::InterfaceType art) override {
+    if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(art);
+  }
+
+  void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return seite()->cursor(); }
+  void setCursorPosition(int position) override { seite()->setzeCursor(position); }
+  QString text(QAccessible::Text art) const override {
+    if (art == QAccessible::Value) return seite()->text();
+    return QAccessibleWidget::text(art);
+  }
+  QString text(int anfang, int ende) const override {
+    return seite()->text().mid(anfang, ende - anfang);
+  }
+  int characterCount() const override { return static_cast<int>(seite()->text().size()); }
+  // The report lies on a grid of its font's columns and lines.
+  QRect characterRect(int position) const override {
+    const QString& text = seite()->text();
+    const qsizetype anfang = text.lastIndexOf(QLatin1Char('\n'), position - 1) + 1;
+    const int zeile = static_cast<int>(text.left(anfang).count(QLatin1Char('\n')));
+    const QFontMetrics masse(seite()->font());
+    const QRect ort(static_cast<int>(position - anfang) * masse.averageCharWidth(),
+                    zeile * masse.lineSpacing(), masse.averageCharWidth(), masse.lineSpacing());
+    return QRect(seite()->mapToGlobal(ort.topLeft()), ort.size());
+  }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int position, int* anfang, int* ende) const override {
+    *anfang = 0;
+    *ende = characterCount();
+    Q_UNUSED(position);
+    return QString();
+  }
+
+ private:
+  Seite* seite() const { return static_cast<Seite*>(widget()); }
+};
+
+QAccessibleInterface* SeitenZugangFabrik(const QString&, QObject* objekt) {
+  if (auto* seite = dynamic_cast<Seite*>(objekt)) return new SeitenZugang(seite);
+  return nullptr;
+}
 
 // The report is black text on white. Where the font's edges are drawn in shades of grey, one
 // byte a pixel holds every shade of the drawing, a quarter of an RGB image, and gives the same
@@ -103,6 +219,11 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   picSeite_->setObjectName(QStringLiteral("picSeite"));
   Hintergrund(*picSeite_, Qt::white);
 
+  static const bool zugang = [] {
+    QAccessible::installFactory(SeitenZugangFabrik);
+    return true;
+  }();
+  Q_UNUSED(zugang);
   picAnsicht_ = new Seite(bild_, picSeite_);
   picAnsicht_->setObjectName(QStringLiteral("picAnsicht"));
   picAnsicht_->setFont(Schrift(QStringLiteral("Courier New"), 9.75));
@@ -127,16 +248,18 @@ frmAnzeigeTafel::frmAnzeigeTafel(const Projekt& projekt, Dialoge& dialoge, char 
   mnuItemSave_ = Menueeintrag(mnuItemFile_, "mnuItemSave", QStringLiteral("&Speichern unter"),
                               Qt::CTRL | Qt::Key_S);
   mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
-                                 Qt::CTRL | Qt::Key_D);
+                                 Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_P);
   mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
   mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
-                              Qt::CTRL | Qt::Key_E);
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   connect(mnuItemSave_, &QAction::triggered, this, &frmAnzeigeTafel::mnuItemSave_Click);
   connect(mnuItemPrinter_, &QAction::triggered, this,
           [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemPdf_, &QAction::triggered, this,
           [this] { Befehl::AlsPdf(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
-  connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeTafel::beendenGewuenscht);
+  connect(mnuItemExit_, &QAction::triggered, this, [this] {
+    if (darfEnden()) emit beendenGewuenscht();
+  });
 
   mnuItemNachweis_ = menuBar()->addMenu(QStringLiteral("&Nachweis"));
   mnuItemNachweis_->setObjectName(QStringLiteral("mnuItemNachweis"));
@@ -227,6 +350,7 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
   }
   // The drawing is only pixels; its lines make it readable to assistive technology.
   picAnsicht_->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
+  static_cast<Seite*>(picAnsicht_)->setzeText(zeilen.join(QLatin1Char('\n')));
   picAnsicht_->update();
   nachweisAnbieten();
 }
@@ -264,6 +388,22 @@ void frmAnzeigeTafel::mnuItemGegenpruefung_Click() {
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }
+
+bool frmAnzeigeTafel::darfEnden() {
+  // Only a result not yet saved can be lost; a save that is cancelled or fails keeps the page.
+  if (!mnuItemSave_->isEnabled()) return true;
+  switch (
+      dialoge_.sichern(this, QStringLiteral("Ergebnis speichern?"), QStringLiteral("Varneko"))) {
+    case Dialoge::Sichern::Speichern:
+      mnuItemSave_Click();
+      return !mnuItemSave_->isEnabled();
+    case Dialoge::Sichern::Verwerfen:
+      return true;
+    case Dialoge::Sichern::Abbrechen:
+      break;
+  }
+  return false;
+}
 
 void frmAnzeigeTafel::mnuItemSave_Click() {
   // Each showing of a result is saved at most once.

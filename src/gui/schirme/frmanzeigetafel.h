@@ -36,6 +36,10 @@ class frmAnzeigeTafel : public QMainWindow {
   // The page as drawn so far.
   const QImage& seitenbild() const { return bild_; }
 
+  // True when the program may end: the result is saved, or the engineer, asked, saved it now or
+  // let it go. False when asked and cancelled, or when the save did not complete.
+  bool darfEnden();
+
   // The cross-check's window while it is open, modal over this page.
   QDialog* gegenpruefung() const;
 

@@ -24,9 +24,11 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
   Hintergrund(*flaeche);
   setCentralWidget(flaeche);
 
-  Markenkopf(flaeche, TwipsRechteck(4320, 0, 2025, 375), TwipsRechteck(3315, 375, 4155, 375));
+  // Maximised on a large screen, the page stays together in the middle.
+  QWidget* entwurf = Entwurfsflaeche(*flaeche, QSize(Twips(10650), Twips(8595)));
+  Markenkopf(entwurf, TwipsRechteck(4320, 0, 2025, 375), TwipsRechteck(3315, 375, 4155, 375));
 
-  txtTextRolle_ = new QPlainTextEdit(flaeche);
+  txtTextRolle_ = new QPlainTextEdit(entwurf);
   txtTextRolle_->setObjectName(QStringLiteral("txtTextRolle"));
   txtTextRolle_->setAccessibleName(QStringLiteral("Bericht des geladenen Projekts"));
   txtTextRolle_->setReadOnly(true);
@@ -40,10 +42,10 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
   mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
   mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
   mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
-                                 Qt::CTRL | Qt::Key_D);
+                                 Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_P);
   mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
   mnuItemExit_ = Menueeintrag(mnuItemFile_, "mnuItemExit", QStringLiteral("B&eenden   "),
-                              Qt::CTRL | Qt::Key_E);
+                              Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::Key_Q);
   // The report of the loaded data block, not the text shown.
   connect(mnuItemPrinter_, &QAction::triggered, this,
           [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });

@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "gui/basis/kerntext.h"
@@ -136,14 +141,50 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   Hintergrund(*this);
 
   const Nachweis nachweis = ErstelleNachweis(projekt.daten);
-  auto* inhalt = new QHBoxLayout;
-  inhalt->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal), this), 1);
-  inhalt->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal), this));
+  // Texts and diagram scroll where the screen is smaller than they are (a small screen, a large
+  // scaling); the buttons stay in view below them.
+  seite_ = new QWidget;
+  seite_->setObjectName(QStringLiteral("seite"));
+  Hintergrund(*seite_);
+  auto* inhalt = new QHBoxLayout(seite_);
+  inhalt->setContentsMargins(0, 0, 0, 0);
+  inhalt->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal), seite_), 1);
+  inhalt->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal), seite_));
+  rolle_ = new QScrollArea(this);
+  rolle_->setObjectName(QStringLiteral("rolle"));
+  rolle_->setFrameShape(QFrame::NoFrame);
+  rolle_->setWidgetResizable(true);
+  rolle_->setWidget(seite_);
+  Hintergrund(*rolle_->viewport());
   QHBoxLayout* knoepfe = knopfleiste();
 
   auto* ganz = new QVBoxLayout(this);
-  ganz->addLayout(inhalt, 1);
+  ganz->addWidget(rolle_, 1);
   ganz->addLayout(knoepfe);
+}
+
+void frmGegenpruefung::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  einpassen();
+}
+
+// As large as the whole page where the screen has the room, never larger than the screen's free
+// area with the window's frame, and inside that area.
+void frmGegenpruefung::einpassen() {
+  const QRect frei = screen()->availableGeometry();
+  const QSize rahmen = frameGeometry().size() - size();
+  const QMargins raender = layout()->contentsMargins();
+  const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize ganz(seite_->sizeHint().width() + raender.left() + raender.right() + leiste,
+                   seite_->sizeHint().height() + raender.top() + raender.bottom() +
+                       layout()->spacing() + layout()->itemAt(1)->sizeHint().height() + leiste);
+  resize(ganz.boundedTo(frei.size() - rahmen));
+  QRect ort = frameGeometry();
+  ort.moveLeft(
+      std::clamp(ort.left(), frei.left(), std::max(frei.left(), frei.right() - ort.width() + 1)));
+  ort.moveTop(
+      std::clamp(ort.top(), frei.top(), std::max(frei.top(), frei.bottom() - ort.height() + 1)));
+  move(ort.topLeft());
 }
 
 QHBoxLayout* frmGegenpruefung::knopfleiste() {

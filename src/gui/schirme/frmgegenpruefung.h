@@ -10,6 +10,8 @@
 
 class Dialoge;
 class QHBoxLayout;
+class QScrollArea;
+class QShowEvent;
 class QWidget;
 
 class frmGegenpruefung : public QDialog {
@@ -20,9 +22,16 @@ class frmGegenpruefung : public QDialog {
   // decimal separator `dezimal`.
   frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal, QWidget* eltern);
 
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
  private:
   // Print, PDF and close, right-aligned under the page.
   QHBoxLayout* knopfleiste();
+  void einpassen();
+
+  QWidget* seite_ = nullptr;
+  QScrollArea* rolle_ = nullptr;
 
   const Projekt& projekt_;
   Dialoge& dialoge_;

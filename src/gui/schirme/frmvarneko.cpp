@@ -291,6 +291,8 @@ void frmVarneko::baueGefaessUndKnoepfe(Aufbau& aufbau) {
   const int gefaesszeile = aufbau.zeile;
   const Feldzeile gefaessgroesse = aufbau.neuesFeld(kGefaessgroesse);
   txtGefaessgroesse_ = gefaessgroesse.box;
+  // It shows what the calculation wrote; read-only, a screen reader says so.
+  txtGefaessgroesse_->setReadOnly(true);
   aufbau.feldzeile(gefaessgroesse);
   aufbau.eingabezeile(Eingabefeld::KatalogGefaess);
 

@@ -1,10 +1,12 @@
 #include "kern/bericht/berichtsrumpf.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kern/bericht/einbautenfaelle.h"
+#include "kern/bericht/nachweistext.h"
 #include "kern/bericht/stueckliste.h"
 
 namespace S = Stueckliste;
@@ -239,6 +241,14 @@ void Berichtsrumpf(Berichtsziel& ziel, const Anlagendaten& daten,
   }
   rumpf.kennwerttabelle(optionen.kopfbuchstabe);
   ziel.zeilenende();
+  if (optionen.vermerk) {
+    if (const std::optional<std::string> vermerk = Berichtsvermerk(daten, ziel.dezimal())) {
+      ziel.spalte(6);
+      ziel.text(*vermerk);
+      ziel.zeilenende();
+      ziel.zeilenende();
+    }
+  }
   rumpf.einbautenkopf();
   for (int reihe : Einbautenfaelle(daten)) {
     rumpf.fall(reihe);

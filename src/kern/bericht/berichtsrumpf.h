@@ -15,12 +15,17 @@ struct Berichtsoptionen {
   char kopfbuchstabe = 'd';
   // Runs after the blocks of every case row that applies (the printer ends its document there).
   std::function<void()> nachFall;
+  // The remark line under the table when the catalogue vessel fails (see Berichtsvermerk), and
+  // an empty line after it. What the engineer reads and hands on says so; the project file's
+  // text part keeps the lines it has always had.
+  bool vermerk = false;
 };
 
-// Options of the result page: no heating-surface block, " d ", nothing after a case.
-inline Berichtsoptionen BildschirmOptionen() { return {false, 'd', {}}; }
-// Options of the project file's text part: heating-surface block, " t ", nothing after a case.
-inline Berichtsoptionen TextOptionen() { return {true, 't', {}}; }
+// Options of the result page: no heating-surface block, " d ", nothing after a case, the remark.
+inline Berichtsoptionen BildschirmOptionen() { return {false, 'd', {}, true}; }
+// Options of the project file's text part: heating-surface block, " t ", nothing after a case,
+// no remark.
+inline Berichtsoptionen TextOptionen() { return {true, 't', {}, false}; }
 
 // Writes the body for the record into the sink. A record without a temperature step (TempIndex
 // outside 1 to 9) shows 0 as its expansion coefficient.

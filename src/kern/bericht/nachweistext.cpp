@@ -1,5 +1,6 @@
 #include "kern/bericht/nachweistext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kern/rechnung/d4751.h"
@@ -196,4 +197,39 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& g, char dezimal)
                          MitEinheit(Konstante(kMembranGrenze, dezimal), "°C") + ")";
   }
   return hinweis + kNachweisMitStrgN;
+}
+
+std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal) {
+  if (IstGesetzt(daten.OffeneAnlage) || !HatTemperaturstufe(daten) ||
+      !(daten.KatalogGefaess > daten.Ausdehnvolumen)) {
+    return std::nullopt;
+  }
+  std::string zuKlein;
+  std::string zuNiedrig;
+  double mindestens = 0;
+  const auto nenne = [](std::string& liste, const char* norm) {
+    liste += liste.empty() ? norm : std::string(", ") + norm;
+  };
+  if (D4751::GefaessZuKlein(daten)) {
+    if (const std::optional<double> groesse = Din4751KleinstesGefaess(daten)) {
+      nenne(zuKlein, "DIN 4751");
+      mindestens = *groesse;
+    } else {
+      nenne(zuNiedrig, "DIN 4751");
+    }
+  }
+  Anlagendaten gespeichert = daten;
+  gespeichert.Hoehe = daten.AnfangsdruckM;
+  const Gegenpruefung g = Gegenpruefe(GegenpruefungseingabenAus(gespeichert));
+  if (g.abblasedruckZuNiedrig) {
+    nenne(zuNiedrig, "DIN EN 12828");
+  } else if (!g.bestanden) {
+    nenne(zuKlein, "DIN EN 12828");
+    mindestens = std::max(mindestens, g.mindestvolumen);
+  }
+  // No vessel at all outweighs a larger one.
+  if (!zuNiedrig.empty()) return "Achtung: Abblasedruck zu niedrig (" + zuNiedrig + ")";
+  if (zuKlein.empty()) return std::nullopt;
+  return "Achtung: Gefäß zu klein (" + zuKlein + "), mindestens " +
+         MindestVolumen(mindestens, dezimal);
 }

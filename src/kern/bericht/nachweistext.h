@@ -42,6 +42,13 @@ Nachweistext SchreibeNachweis(const Nachweis& nachweis, char dezimal);
 // vessel can pass it) or an intermediate vessel is needed.
 std::optional<std::string> NachweisHinweis(const Gegenpruefung& pruefung, char dezimal);
 
+// The remark line of the report on the screen and on paper for a closed plant whose catalogue
+// vessel fails DIN 4751's vessel check or DIN EN 12828's sizing, with the smallest vessel that
+// passes both, or the set pressure named where none does; nothing otherwise, and nothing for a
+// record no calculation went through. Only fields a project file holds are read (the static
+// height as the report's water level), so a loaded project prints what its result page showed.
+std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal);
+
 // Numbers as the cross-check shows them: pressures with two decimals, volumes with one, VN,min
 // rounded up to the next tenth of a litre so that a vessel of the size shown always passes.
 std::string Druck(double bar, char dezimal);

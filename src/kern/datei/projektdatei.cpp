@@ -57,6 +57,38 @@ Ergebnis<GeladenesProjekt> AusZeilen(const std::vector<std::string>& zeilen,
 
 bool IstZeilenumbruch(unsigned char byte) { return byte >= 0x0A && byte <= 0x0D; }
 
+bool NurAus(std::string_view zeile, std::string_view zeichen) {
+  return !zeile.empty() && zeile.find_first_not_of(zeichen) == std::string_view::npos;
+}
+
+// Lines 12 to 14 of a data block, as far as the file has them, read only for their look: the
+// flags are quoted "J"s and commas, the shares and the temperature step plain numbers. A
+// damaged project file keeps at least one of them; a file of any other kind, text or not,
+// hardly ever has one.
+bool ZeigtDatenblock(std::string_view bytes) {
+  constexpr std::size_t kErsteFeldzeile = kProjekttexte + 1;
+  constexpr std::string_view kZahlzeichen = "0123456789.+-eE";
+  std::size_t nummer = 0;
+  while (!bytes.empty() && nummer < kErsteFeldzeile + 2) {
+    const std::size_t lf = bytes.find('\n');
+    std::string_view zeile = bytes.substr(0, lf);
+    bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+    if (zeile.ends_with('\r')) zeile.remove_suffix(1);
+    ++nummer;
+    if (nummer == kErsteFeldzeile && NurAus(zeile, "\"J,")) return true;
+    if (nummer == kErsteFeldzeile + 1 && NurAus(zeile, std::string(kZahlzeichen) + ',')) {
+      return true;
+    }
+    if (nummer == kErsteFeldzeile + 2 && NurAus(zeile, kZahlzeichen)) return true;
+  }
+  return false;
+}
+
+Fehlschlag NichtGeladen(std::string_view bytes, std::string grund) {
+  if (ZeigtDatenblock(bytes)) return NichtGeladen(std::move(grund));
+  return {std::string(kKeineProjektdatei), std::move(grund)};
+}
+
 }  // namespace
 
 std::optional<Fehlschlag> PruefeDateigroesse(std::uint64_t groesse) {
@@ -70,8 +102,12 @@ Ergebnis<GeladenesProjekt> LeseProjekt(std::string_view bytes, const Anlagendate
     if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(bytes.size())) return *zuGross;
     if (ZuVieleZeilen(bytes)) return TextteilZuLang();
     Ergebnis<std::vector<std::string>> zeilen = BytesAlsZeilen(bytes);
-    if (!zeilen) return NichtGeladen(zeilen.grund());
-    return AusZeilen(*zeilen, bisher);
+    if (!zeilen) return NichtGeladen(bytes, zeilen.grund());
+    Ergebnis<GeladenesProjekt> geladen = AusZeilen(*zeilen, bisher);
+    if (!geladen && geladen.fehlschlag().was == kNichtGeladen) {
+      return NichtGeladen(bytes, geladen.grund());
+    }
+    return geladen;
   } catch (const std::exception&) {
     return NichtGeladen("Die Datei konnte nicht gelesen werden.");
   }

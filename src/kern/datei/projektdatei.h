@@ -28,6 +28,10 @@ inline constexpr std::string_view kSchlusszeile = "True";
 // project file can be (the file, or its text part for the viewer).
 inline constexpr std::string_view kNichtGeladen = "Die Datei kann nicht geladen werden.";
 inline constexpr std::string_view kZuGross = "Die angegebene Datei ist zu gross.";
+// What a refused file is when nothing in it shows the data block of a project file: the
+// engineer picked the wrong file, and the reason below only says where the reading stopped.
+inline constexpr std::string_view kKeineProjektdatei =
+    "Die Datei ist keine Projektdatei von Varneko.";
 
 // Nothing when a file of `groesse` bytes may be a project file, otherwise why it is not read; the
 // file layer asks before it reads anything.
@@ -44,7 +48,9 @@ struct GeladenesProjekt {
 // or nothing; nothing is thrown. Fields that the file does not hold keep the values of `bisher`,
 // except the open vessel's content: for an open plant it is worked out again from the loaded
 // values, so a printed report agrees with the text part. A refusal says what did not happen
-// (kNichtGeladen or kZuGross) and why, naming the line where there is one.
+// (kNichtGeladen or kZuGross) and why, naming the line where there is one; a file in which not
+// one of the first three field lines looks like its line in a data block is refused as
+// kKeineProjektdatei, with the same reason.
 Ergebnis<GeladenesProjekt> LeseProjekt(std::string_view bytes, const Anlagendaten& bisher);
 
 // The bytes of the project's file, the text report with the decimal separator `dezimal`; or why

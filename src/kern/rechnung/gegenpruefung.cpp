@@ -101,6 +101,29 @@ Din4751Seite Din4751SeiteAus(const Anlagendaten& daten) {
   return seite;
 }
 
+std::optional<double> Din4751KleinstesGefaess(const Anlagendaten& daten) {
+  const auto besteht = [&daten](long zehntel) {
+    Anlagendaten probe = daten;
+    return D4751::BerechneBetriebsdruck(probe, static_cast<float>(zehntel / 10.0)) &&
+           !D4751::GefaessZuKlein(probe);
+  };
+  // No vessel is as small as the expansion volume; the larger the vessel, the lower the
+  // operating pressure, so the check passes from one size on or never. Beyond a million litres
+  // it never does.
+  long unten = static_cast<long>(std::floor(std::max(0.0f, daten.Ausdehnvolumen) * 10));
+  long oben = unten + 1;
+  while (!besteht(oben)) {
+    if (oben > 10'000'000) return std::nullopt;
+    unten = oben;
+    oben *= 2;
+  }
+  while (oben - unten > 1) {
+    const long mitte = unten + (oben - unten) / 2;
+    (besteht(mitte) ? oben : unten) = mitte;
+  }
+  return static_cast<double>(oben) / 10;
+}
+
 Nachweis ErstelleNachweis(const Anlagendaten& daten) {
   return {Gegenpruefe(GegenpruefungseingabenAus(daten)), Din4751SeiteAus(daten)};
 }

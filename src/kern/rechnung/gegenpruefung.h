@@ -75,6 +75,11 @@ struct Din4751Seite {
 
 Din4751Seite Din4751SeiteAus(const Anlagendaten& daten);
 
+// The smallest catalogue vessel, to a tenth of a litre, with which DIN 4751's vessel check of
+// "Weiter" passes for the plant as the record holds it (pre-pressure, expansion volume, set
+// pressure); nothing when no vessel does.
+std::optional<double> Din4751KleinstesGefaess(const Anlagendaten& daten);
+
 // Both sides of one plant.
 struct Nachweis {
   Gegenpruefung en12828;

@@ -260,7 +260,7 @@ class AnwendungTest : public QObject {
     Anwendung a(dialoge);
     Gehe(a, QStringLiteral("Eingabe"));
     a.projekt().daten = BeispielAnlage();
-    a.ergebnisAnzeigen(false);
+    a.ergebnisAnzeigen();
     QPointer<frmAnzeigeTafel> tafel = a.ergebnis();
     if (vorherGespeichert) {
       dialoge.antworten = QStringList{datei};

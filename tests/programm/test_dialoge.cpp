@@ -223,7 +223,10 @@ class TestDialoge : public QObject {
     {
       QFile inhalt(datei);
       QVERIFY(inhalt.open(QIODevice::WriteOnly));
-      inhalt.write(QByteArray("\r\n").repeated(11) + "\"<b>J</b>\",\"\",\"\",\r\n");
+      // A project file damaged in its flags line: the lines after it are a data block's, so it
+      // is refused as a project file, quoting the field.
+      inhalt.write(QByteArray("\r\n").repeated(11) +
+                   "\"<b>J</b>\",\"\",\"\",\r\n60,0,20,20,0\r\n6\r\n");
     }
     QtDialoge dialoge;
     QStringList gezeigt;

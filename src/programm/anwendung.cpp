@@ -80,6 +80,8 @@ frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
   auto* form = new frmAnzeigeTafel(projekt_, dialoge_, dezimal_);
   connect(form, &frmAnzeigeTafel::zurueckGewuenscht, this, &Anwendung::zurueckZurEingabe);
   connect(form, &frmAnzeigeTafel::beendenGewuenscht, this, &Anwendung::beenden);
+  connect(form, &frmAnzeigeTafel::fensterGeoeffnet, this,
+          [this](QWidget* fenster) { hilfeAnbieten(*fenster); });
   return form;
 }
 

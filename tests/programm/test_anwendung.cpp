@@ -300,6 +300,31 @@ class AnwendungTest : public QObject {
     QTest::newRow("Ergebnis") << "Ergebnis" << true;
     QTest::newRow("Textanzeige") << "Textanzeige" << true;
   }
+  // The cross-check window is a window of its own over the result page; F1 there shows the same
+  // help, over that window.
+  void hilfeImNachweisfenster() {
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.projekt() = BeispielProjekt();
+    auto* tafel = qobject_cast<frmAnzeigeTafel*>(Gehe(a, QStringLiteral("Ergebnis")));
+    QVERIFY(tafel);
+    QVERIFY(QTest::qWaitForWindowActive(tafel));
+    auto* nachweis = tafel->findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"));
+    QVERIFY(nachweis && nachweis->isEnabled());
+    nachweis->trigger();
+    QPointer<QDialog> fenster = tafel->gegenpruefung();
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    // The offscreen platform leaves the page active behind a window opened over it.
+    QApplication::setActiveWindow(fenster);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(fenster.data()));
+    QTest::keyClick(fenster.data(), Qt::Key_F1);
+    QCOMPARE(dialoge.hilfen.size(), 1);
+    QCOMPARE(dialoge.hilfen[0].eltern.data(), static_cast<QWidget*>(fenster.data()));
+    QCOMPARE(dialoge.hilfen[0].erste, 0);
+    fenster->reject();
+  }
+
   void hilfeAufJedemBildschirm() {
     QFETCH(QString, bildschirm);
     QFETCH(bool, menue);

@@ -383,6 +383,7 @@ void frmAnzeigeTafel::mnuItemGegenpruefung_Click() {
   auto* fenster = new frmGegenpruefung(projekt_, dialoge_, dezimal_, this);
   connect(fenster, &QDialog::finished, fenster, &QObject::deleteLater);
   gegenpruefung_ = fenster;
+  emit fensterGeoeffnet(fenster);
   // Modal over this page alone, and back to the event loop at once.
   fenster->open();
 }

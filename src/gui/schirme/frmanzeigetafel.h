@@ -52,6 +52,9 @@ class frmAnzeigeTafel : public QMainWindow {
   void zurueckGewuenscht();
   // "Beenden": the program is to end.
   void beendenGewuenscht();
+  // The cross-check window has opened over this page: a window of its own, which the keys of the
+  // page do not reach, so whoever gives the screens their help gives it this window too.
+  void fensterGeoeffnet(QWidget* fenster);
 
  protected:
   bool event(QEvent* ereignis) override;

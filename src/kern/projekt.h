@@ -1,13 +1,19 @@
-// One project: the project texts of the project sheet and the plant record. The application
-// object holds the one project of a run; screens and commands get it as one value.
+// One project: the project texts of the project sheet, the plant record and, where they are known,
+// the inputs of the form. The application object holds the one project of a run; screens and
+// commands get it as one value.
 #pragma once
 
+#include <optional>
+
 #include "kern/anlagendaten.h"
+#include "kern/eingaben.h"
 #include "kern/persdat.h"
 
 struct Projekt {
   PersDat persDat;
   Anlagendaten daten;
+  // Typed in this run or read from a complete project file; none for an old file's data block.
+  std::optional<Formeingaben> eingaben = std::nullopt;
 
   bool operator==(const Projekt&) const = default;
 };

@@ -206,7 +206,15 @@ class TestFrmAnzeigeTafel : public QObject {
     auto* picAnsicht = kind<QWidget>(seite, "picAnsicht");
     auto* bar = kind<QScrollBar>(seite, "VScroll1");
     QCOMPARE(picSeite->geometry(), QRect(70, 70, innen.width() - kScrollBreite, innen.height()));
-    QCOMPARE(picAnsicht->geometry(), QRect(0, 0, 641, kSeiteHoehe));
+    QCOMPARE(picAnsicht->size(), QSize(641, kSeiteHoehe));
+    QCOMPARE(picAnsicht->y(), 0);
+    // Across: in the middle of the inner area, or at the frame's edge where the area is narrower
+    // than the page and the frame's margins.
+    if (innen.width() >= 641 + 2 * 70) {
+      QVERIFY(qAbs(70 + picAnsicht->x() + 641 / 2.0 - innen.width() / 2.0) <= 1);
+    } else {
+      QCOMPARE(picAnsicht->x(), 0);
+    }
     QCOMPARE(bar->geometry(),
              QRect(innen.width() - kScrollBreite + 70, 70, kScrollBreite, innen.height()));
     QCOMPARE(bar->maximum(), kSeiteHoehe - innen.height());
@@ -220,7 +228,29 @@ class TestFrmAnzeigeTafel : public QObject {
     QVERIFY(seite.centralWidget()->height() > kSeiteHoehe);
     QVERIFY(bar->maximum() < 0);
     QVERIFY(bar->isHidden());
-    QCOMPARE(kind<QWidget>(seite, "picAnsicht")->pos(), QPoint(0, 0));
+    QCOMPARE(kind<QWidget>(seite, "picAnsicht")->y(), 0);
+  }
+
+  // On a wide screen the page stands in the middle: (width - 641) / 2 - 70 from the frame's
+  // edge, never left of it.
+  void seiteMittig_data() {
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("links");
+    QTest::newRow("1920") << 1920 << 569;
+    QTest::newRow("1280") << 1280 << 249;
+    QTest::newRow("800") << 800 << 9;
+    QTest::newRow("780, page and margins exactly") << 781 << 0;
+    QTest::newRow("600, narrower than the page") << 600 << 0;
+  }
+  void seiteMittig() {
+    QFETCH(int, breite);
+    QFETCH(int, links);
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    seite.showNormal();
+    seite.resize(breite, 500 + seite.menuBar()->sizeHint().height());
+    QTRY_COMPARE(seite.centralWidget()->width(), breite);
+    auto* picAnsicht = kind<QWidget>(seite, "picAnsicht");
+    QCOMPARE(picAnsicht->x(), links);
   }
 
   // Value v puts the page's top v pixels above the frame's; at the maximum the page's bottom

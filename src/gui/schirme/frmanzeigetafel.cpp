@@ -326,15 +326,18 @@ void frmAnzeigeTafel::anordnen() {
 }
 
 // A page shorter than the frame leaves the bar with a negative maximum, which the bar takes as
-// its minimum too; counting from the minimum keeps that page at the top.
+// its minimum too; counting from the minimum keeps that page at the top. Across, the page stands
+// in the middle of the inner area where that is wide enough, as the other screens' designs do,
+// and at the frame's left edge where it is not.
 void frmAnzeigeTafel::VScroll1_Change(int wert) {
-  picAnsicht_->move(0, -(wert - VScroll1_->minimum()));
+  const int quer = std::max(0, (flaeche_->width() - kSeitenBreite) / 2 - kRand);
+  picAnsicht_->move(quer, -(wert - VScroll1_->minimum()));
   // The hint line goes with the page.
   if (!lblHinweis_) return;
   // It begins where the report's lines begin, five columns in.
   const int links = qRound(5 * QFontMetricsF(picAnsicht_->font()).averageCharWidth());
-  lblHinweis_->setGeometry(links, picAnsicht_->y() + kSeitenHoehe + kHinweisAbstand,
-                           std::max(picSeite_->width(), kSeitenBreite) - links,
+  lblHinweis_->setGeometry(quer + links, picAnsicht_->y() + kSeitenHoehe + kHinweisAbstand,
+                           std::max(picSeite_->width() - quer, kSeitenBreite) - links,
                            lblHinweis_->sizeHint().height());
 }
 

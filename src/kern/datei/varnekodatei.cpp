@@ -380,6 +380,7 @@ std::string SyntaxGrund(const std::string& text) {
     return "Nach einem \\ in einer Zeichenkette steht ein ungültiges Zeichen.";
   if (hat("UTF-8")) return "Eine Zeichenkette ist kein gültiges UTF-8.";
   if (hat("invalid number")) return "Eine Zahl ist ungültig geschrieben.";
+  if (hat("number overflow")) return "Eine Zahl ist zu groß.";
   if (hat("invalid literal")) {
     return "Hier steht ein unbekanntes Wort; erlaubt sind Zeichenketten in \"…\", Zahlen, true, "
            "false und null.";

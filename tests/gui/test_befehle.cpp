@@ -34,7 +34,8 @@ using Druckwahl = Dialoge::Druckwahl;
 // Dialogs that fail in the middle of a command, as a broken file system or printer driver might.
 class WerfendeDialoge : public DialogeAttrappe {
  public:
-  QString speichernUnter(QWidget*, const QString&, const QString&, const QString&) override {
+  QString speichernUnter(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
     throw std::runtime_error("Dateidialog");
   }
   QString oeffnen(QWidget*, const QString&, const QString&, const QString&) override {

@@ -342,24 +342,12 @@ bool Speichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char d
             ImLetztenOrdner(Dateivorschlag(projekt.persDat, FilterEndung(vorgabe))), &gewaehlt);
         if (datei.isEmpty()) return Abgebrochen();
         if (gewaehlt.isEmpty()) gewaehlt = vorgabe;
-        // A name with a project file's extension is saved in that kind, whatever entry is chosen.
         // The real dialog adds the extension of the entry chosen to a name without one; a name
-        // from elsewhere may still lack it, and without it "Laden" would not list it.
-        Dateiart art =
-            FilterEndung(gewaehlt).compare(QLatin1String("varneko"), Qt::CaseInsensitive) == 0
-                ? Dateiart::Varneko
-                : Dateiart::Alt;
-        if (HatEndung(datei)) {
-          const QString endung = QFileInfo(datei).suffix();
-          if (IstVarneko(datei)) {
-            art = Dateiart::Varneko;
-          } else if (endung.compare(QLatin1String("TXT"), Qt::CaseInsensitive) == 0 ||
-                     endung.compare(QLatin1String("Dat"), Qt::CaseInsensitive) == 0) {
-            art = Dateiart::Alt;
-          }
-        } else {
-          datei = MitEndung(datei, FilterEndung(gewaehlt));
-        }
+        // from elsewhere may still lack it, and without it "Laden" would not list it. Then the
+        // extension decides the kind, whatever entry is chosen, as it decides on loading: a name
+        // with any other extension is written in the old kind, which loads under any name.
+        datei = MitEndung(datei, FilterEndung(gewaehlt));
+        const Dateiart art = ArtDerEndung(datei);
         was = NichtGespeichert(datei);
         Ausgang ausgang = Schreiben(datei, projekt, dezimal, art);
         if (ausgang.erledigt) MerkeProjektdatei(datei);

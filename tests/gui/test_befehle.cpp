@@ -465,6 +465,11 @@ class TestBefehle : public QObject {
     QTest::newRow(".VARNEKO, Texte gewählt") << "projekt.VARNEKO"
                                              << "Texte (*.TXT)"
                                              << "projekt.VARNEKO" << true;
+    // The extension decides on loading as well: the complete file under another extension
+    // could not be opened again, the old one can.
+    QTest::newRow("fremde Endung, Varneko gewählt") << "projekt.v2"
+                                                    << ""
+                                                    << "projekt.v2" << false;
     QTest::newRow("fremde Endung, Daten") << "projekt.v2"
                                           << "Daten(*.Dat)"
                                           << "projekt.v2" << false;

@@ -538,7 +538,8 @@ class TestSpeichernLaden : public QObject {
     QVERIFY(!QApplication::overrideCursor());
   }
 
-  // A name typed without an extension is saved with ".TXT"; the next run's open dialog starts
+  // A name typed without an extension, "Texte" chosen, is saved with ".TXT" (the name suggested
+  // has the extension of the complete file, preselected); the next run's open dialog starts
   // in that folder, and its project sheet lists the file under "&Zuletzt geöffnet", from where
   // it loads. The settings between the runs are those on disk.
   void zweiterLauf() {
@@ -550,8 +551,9 @@ class TestSpeichernLaden : public QObject {
       frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
       QVERIFY(tafel);
       dialoge.antworten = QStringList{ordner.filePath(QStringLiteral("Projekt Müller"))};
+      dialoge.filterWahl = QStringList{QStringLiteral("Texte (*.TXT)")};
       Eintrag(tafel, "mnuItemSave")->trigger();
-      QCOMPARE(dialoge.dateiStart, QStringList{"4711 Müller.TXT"});
+      QCOMPARE(dialoge.dateiStart, QStringList{"4711 Müller.varneko"});
       Eintrag(tafel, "mnuItemExit")->trigger();
       QVERIFY(a.beendet());
     }

@@ -70,13 +70,10 @@ int main(int argc, char* argv[]) {
     case Aufruf::Art::Ende:
       Schreibe(aufruf.status == 0 ? Kanal::Ausgabe : Kanal::Fehler, aufruf.text);
       return aufruf.status;
-    case Aufruf::Art::Pdf: {
-      const std::optional<Fehlschlag> fehlschlag =
-          PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen());
-      if (!fehlschlag) return 0;
-      Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(KernText(fehlschlag->zeile())));
-      return 1;
-    }
+    case Aufruf::Art::Pdf:
+      return PdfAusgaben(aufruf, Dezimalzeichen(), [](const Fehlschlag& fehlschlag) {
+        Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(KernText(fehlschlag.zeile())));
+      });
     case Aufruf::Art::Fenster:
       break;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "kern/rechnung/gegenpruefung.h"
+#include "kern/rechnung/medium.h"
+#include "kern/zahlen.h"
 
 namespace {
 
@@ -473,6 +476,243 @@ TEST(Nachweistext, Din4751OhneMindestgroesse) {
   EXPECT_EQ(SchreibeNachweis(n, ',').din4751,
             "DIN 4751: Mindestgröße 300,5 l, Vordruck 1,00 bar, Betriebsdruck 2,10 bar – Gefäß zu "
             "klein oder Abblasedruck zu niedrig");
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- water
+
+// The release's own check values of region 1 (v in m³/kg at 3 MPa/300 K, 80 MPa/300 K and
+// 3 MPa/500 K, given to nine digits).
+TEST(Wasser, TrifftDieKontrollwerteDesBereichs1) {
+  EXPECT_NEAR(SpezifischesVolumenWasser(3, 300), 0.100215168e-2, 1e-11);
+  EXPECT_NEAR(SpezifischesVolumenWasser(80, 300), 0.971180894e-3, 1e-12);
+  EXPECT_NEAR(SpezifischesVolumenWasser(3, 500), 0.120241800e-2, 1e-11);
+}
+
+// Published densities of water at atmospheric pressure: 999.70 kg/m³ at 10 °C, 965.3 at 90 °C,
+// 958.35 at 100 °C. By hand n = 999.70 / 965.3 − 1 = 0.03564 and 999.70 / 958.35 − 1 = 0.04315;
+// the table of DIN 4751 gives 0.0356 and 0.0428.
+TEST(Wasser, AusdehnungWieAusDenVeroeffentlichtenDichten) {
+  EXPECT_NEAR(DichteWasser(1.01325, 10), 999.70, 0.01);
+  EXPECT_NEAR(DichteWasser(1.01325, 90), 965.3, 0.05);
+  EXPECT_NEAR(AusdehnungDesWassers(1.01325, 10, 90), 0.03564, 5e-5);
+  // At 100 °C and 1 atm the water boils; 2 bar keeps it liquid and changes ρ by about 0.05.
+  EXPECT_NEAR(DichteWasser(2, 100), 958.35, 0.1);
+  EXPECT_NEAR(AusdehnungDesWassers(2, 10, 100), 0.04315, 1e-4);
+  // A plant filled at 20 °C expands less: ρ(20 °C) = 998.21 by the tables, n = 0.03409 to 90 °C.
+  EXPECT_NEAR(AusdehnungDesWassers(1.01325, 20, 90), 998.21 / 965.32 - 1, 1e-4);
+}
+
+// ---------------------------------------------------------------- safe side and adding up
+
+// A formula row's numbers put in, worked again: numbers with the decimal comma, + − · /,
+// brackets and max(a; b).
+class Ausdruck {
+ public:
+  explicit Ausdruck(std::string text) : text_(std::move(text)) {}
+  double Wert() {
+    const double w = Summe();
+    EXPECT_EQ(pos_, text_.size()) << text_;
+    return w;
+  }
+
+ private:
+  void Leer() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+  bool Nimm(const std::string& zeichen) {
+    Leer();
+    if (text_.compare(pos_, zeichen.size(), zeichen) != 0) return false;
+    pos_ += zeichen.size();
+    return true;
+  }
+  double Summe() {
+    double w = Produkt();
+    for (;;) {
+      if (Nimm("+")) {
+        w += Produkt();
+      } else if (Nimm("−")) {
+        w -= Produkt();
+      } else {
+        return w;
+      }
+    }
+  }
+  double Produkt() {
+    double w = Faktor();
+    for (;;) {
+      if (Nimm("·")) {
+        w *= Faktor();
+      } else if (Nimm("/")) {
+        w /= Faktor();
+      } else {
+        return w;
+      }
+    }
+  }
+  double Faktor() {
+    if (Nimm("max(")) {
+      const double a = Summe();
+      EXPECT_TRUE(Nimm(";"));
+      const double b = Summe();
+      EXPECT_TRUE(Nimm(")"));
+      return std::max(a, b);
+    }
+    if (Nimm("(")) {
+      const double w = Summe();
+      EXPECT_TRUE(Nimm(")"));
+      return w;
+    }
+    Leer();
+    const std::size_t anfang = pos_;
+    while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
+                                   text_[pos_] == ',' || text_[pos_] == '-')) {
+      ++pos_;
+    }
+    const std::optional<double> zahl = ZahlLokal(text_.substr(anfang, pos_ - anfang), ',');
+    EXPECT_TRUE(zahl) << text_ << " at " << anfang;
+    return zahl.value_or(0);
+  }
+
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// The shown result of a row, "178,6 l (aufgerundet)": the number as text, how it was rounded.
+void PruefeZeile(const Rechenzeile& z) {
+  if (z.einsetzung.empty() || z.ergebnis == "–" ||
+      !std::isdigit(static_cast<unsigned char>(z.einsetzung.back()))) {
+    return;
+  }
+  ASSERT_EQ(z.ergebnis.find("≈"), std::string::npos) << z.formel << ": " << z.einsetzung;
+  const std::string zahl = z.ergebnis.substr(0, z.ergebnis.find(' '));
+  const std::size_t komma = zahl.find(',');
+  const int stellen = komma == std::string::npos ? 0 : static_cast<int>(zahl.size() - komma - 1);
+  const double wert = Ausdruck(z.einsetzung).Wert();
+  double gerundet = Runden(wert, stellen);
+  if (z.ergebnis.find("(aufgerundet)") != std::string::npos) gerundet = Aufrunden(wert, stellen);
+  if (z.ergebnis.find("(abgerundet)") != std::string::npos) gerundet = Abrunden(wert, stellen);
+  EXPECT_EQ(Festkomma(gerundet, stellen, ','), zahl) << z.formel << ": " << z.einsetzung;
+}
+
+double Gelesen(const std::string& text) {
+  const std::optional<double> zahl = ZahlLokal(text.substr(0, text.find(' ')), ',');
+  EXPECT_TRUE(zahl) << text;
+  return zahl.value_or(0);
+}
+
+// Many plants over a grid of water contents, heights, set pressures, temperatures, returns,
+// fill temperatures and vessels: the pre-pressure and the fill window as shown never lie on the
+// unsafe side of the exact values, a vessel of the minimum the hint line names passes, the
+// smallest value below it fails, and every formula row adds up from the numbers it shows.
+TEST(Gegenpruefung, VieleAnlagenSichereSeiteUndNachrechenbar) {
+  for (double va : {57.3, 606.166, 1200.0, 1234.5, 4999.9, 15000.0}) {
+    for (double h : {0.5, 7.3, 10.0, 10.194, 18.75}) {
+      for (double psv : {1.5, 2.5, 3.0, 4.75, 6.0}) {
+        for (double t : {55.0, 90.0, 100.0, 104.9, 110.0, 120.0}) {
+          for (double tf : {4.0, 10.0, 15.5}) {
+            for (double vk : {8.0, 140.0, 333.3, 1000.0}) {
+              Gegenpruefungseingaben e{va, 0.0356, t, h, psv, 50, vk, {}};
+              e.nachweis.fuelltemperatur = tf;
+              if (h > 10) e.nachweis.mindestdruck = 1.95;
+              const Gegenpruefung g = Gegenpruefe(e);
+              const Nachweistext text = SchreibeNachweis({g, {}}, ',');
+              for (const Rechenzeile& z : text.werte) PruefeZeile(z);
+              if (g.abblasedruckZuNiedrig) continue;
+              EXPECT_GE(Gelesen(text.vordruck), g.vordruck);
+              EXPECT_LT(Gelesen(text.vordruck) - g.vordruck, 0.01 + 1e-12);
+              if (text.fuelldruck.find(" bis ") != std::string::npos) {
+                const std::size_t bis = text.fuelldruck.find(" bis ");
+                EXPECT_GE(Gelesen(text.fuelldruck.substr(0, bis)), *g.fuelldruckMin);
+                EXPECT_LE(Gelesen(text.fuelldruck.substr(bis + 5)), *g.fuelldruckMax);
+              }
+              const std::string hinweis = NachweisHinweis(g, ',').value_or("");
+              const std::size_t mindestens = hinweis.find("mindestens ");
+              ASSERT_EQ(mindestens != std::string::npos, !g.bestanden);
+              if (mindestens == std::string::npos) continue;
+              const double gezeigt = Gelesen(hinweis.substr(mindestens + 11));
+              EXPECT_GE(gezeigt, g.mindestvolumen);
+              Gegenpruefungseingaben genug = e;
+              genug.katalogGefaess = gezeigt;
+              EXPECT_TRUE(Gegenpruefe(genug).bestanden) << gezeigt;
+              genug.katalogGefaess = std::nextafter(gezeigt, 0.0);
+              EXPECT_FALSE(Gegenpruefe(genug).bestanden) << gezeigt;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The typed decimals decide, not the record's single-precision copies: 2,5 bar typed stays 2.5,
+// and a height typed as 10,194 m gives pst = 1 exactly. A box left empty takes the record's
+// value; pZ above the rule's p0 sets p0 and the text says so. By hand (H 10,194, psv 2,5, 90 °C,
+// 1200 l): pst = 1, p0 = max(1.2, 1.5) = 1.5, pe = 2.0, Df = 3 / 0.5 = 6, Ve = 42.742988,
+// VN,min = 48.742988 · 6 = 292.457928, shown 292.5 l.
+TEST(Gegenpruefung, AusDenGetipptenEingabenMitMindestdruck) {
+  const Anlagendaten d = Gerechnet("100", "10,194", "2,5", "90", "70", "50", "300");
+  Projekt projekt;
+  projekt.daten = d;
+  Formeingaben form;
+  form.hoehe = 10.194;
+  form.abblasedruck = 2.5;
+  form.hoechstTemperatur = 90;
+  form.ruecklauf = 50;
+  projekt.eingaben = form;
+  Nachweiseingaben nachweis;
+  nachweis.mindestdruck = 1.5;
+  const Nachweis n = ErstelleNachweis(projekt, nachweis);
+  const Gegenpruefung& g = n.en12828;
+  EXPECT_EQ(g.ein.hoehe, 10.194);
+  EXPECT_EQ(g.ein.katalogGefaess, 300);  // from the record: the box was not in the form
+  EXPECT_EQ(g.statisch, 1.0);
+  EXPECT_TRUE(g.vordruckAusMindestdruck);
+  EXPECT_EQ(g.vordruck, 1.5);
+  EXPECT_NEAR(g.mindestvolumen, 292.457928, 1e-5);
+  EXPECT_EQ(g.mindestvolumenAufgerundet, 292.5);
+  EXPECT_TRUE(g.bestanden);
+  const Nachweistext t = SchreibeNachweis(n, ',');
+  EXPECT_EQ(t.vordruckHerkunft, "p0 aus dem Mindestdruck pZ = 1,50 bar (über pst + pD + 0,2 bar)");
+  EXPECT_EQ(t.vordruck, "1,50 bar");
+
+  // Below the rule's p0 pZ changes nothing.
+  nachweis.mindestdruck = 1.0;
+  const Gegenpruefung ohne = ErstelleNachweis(projekt, nachweis).en12828;
+  EXPECT_FALSE(ohne.vordruckAusMindestdruck);
+  EXPECT_NEAR(ohne.vordruck, 1.2, 1e-12);
+
+  // Without typed inputs the record's decimals are read as shown.
+  projekt.eingaben.reset();
+  EXPECT_EQ(ErstelleNachweis(projekt).en12828.ein.hoehe, 10.194);
+}
+
+// The standard's limits: none to 105 °C, outside it above, steam boiler rules above 110 °C.
+TEST(Nachweistext, Normgrenzen) {
+  const struct {
+    double t;
+    Normgrenze grenze;
+    const char* anfang;  // nullptr: no line
+  } faelle[] = {
+      {105, Normgrenze::Innerhalb, nullptr},
+      {105.5, Normgrenze::Ausserhalb,
+       "Normgrenze: DIN EN 12828 gilt für Warmwasser-Heizungsanlagen mit einer maximalen "
+       "Betriebstemperatur bis 105 °C; bei 105,5 °C liegt die Anlage außerhalb"},
+      {110, Normgrenze::Ausserhalb, "Normgrenze: DIN EN 12828 gilt"},
+      {110.5, Normgrenze::Dampfkessel, "Normgrenze: über 110 °C (110,5 °C) außerhalb"},
+  };
+  for (const auto& f : faelle) {
+    const Gegenpruefung g = Gegenpruefe(Mit(Eingaben(1000), &E::temperatur, f.t));
+    EXPECT_EQ(g.grenze, f.grenze) << f.t;
+    const Nachweistext t = SchreibeNachweis({g, {}}, ',');
+    ASSERT_EQ(t.normgrenze.has_value(), f.anfang != nullptr) << f.t;
+    if (f.anfang) {
+      EXPECT_EQ(t.normgrenze->rfind(f.anfang, 0), 0u) << *t.normgrenze;
+    }
+  }
 }
 
 }  // namespace

@@ -95,10 +95,13 @@ QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
   auto* raster = new QGridLayout;
   raster->addWidget(fett(KernText(kVordruckEinstellen) + QLatin1Char(':')), 0, 0);
   raster->addWidget(fett(KernText(text.vordruck), "lblVordruck"), 0, 1);
-  raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 1, 0);
+  auto* herkunft = Nachweislabel(KernText(text.vordruckHerkunft), fenster, "lblVordruckHerkunft");
+  herkunft->setWordWrap(true);
+  raster->addWidget(herkunft, 1, 1);
+  raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 2, 0);
   auto* fuelldruck = fett(KernText(text.fuelldruck), "lblFuelldruck");
   fuelldruck->setWordWrap(true);
-  raster->addWidget(fuelldruck, 1, 1);
+  raster->addWidget(fuelldruck, 2, 1);
   raster->setColumnStretch(1, 1);
   return raster;
 }
@@ -117,6 +120,10 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
 
   links->addWidget(Nachweislabel(QStringLiteral("Berechnung"), fenster, nullptr, true));
   links->addLayout(Rechentabelle(text.werte, fenster));
+  // Both coefficients side by side: DIN 4751's table value and the fluid's own.
+  auto* ausdehnung = Nachweislabel(KernText(text.ausdehnung), fenster, "lblAusdehnung");
+  ausdehnung->setWordWrap(true);
+  links->addWidget(ausdehnung);
 
   links->addSpacing(Twips(120));
   // The two verdicts may be longer than the formulas are wide.
@@ -124,6 +131,11 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
                          Nachweislabel(KernText(text.din4751), fenster, "lblDin4751")}) {
     urteil->setWordWrap(true);
     links->addWidget(urteil);
+  }
+  if (text.normgrenze) {
+    auto* grenze = Nachweislabel(KernText(*text.normgrenze), fenster, "lblNormgrenze", true);
+    grenze->setWordWrap(true);
+    links->addWidget(grenze);
   }
   links->addSpacing(Twips(120));
   links->addLayout(Inbetriebnahme(text, fenster));
@@ -135,12 +147,16 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
 
 frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal,
                                    QWidget* eltern)
-    : QDialog(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
+    : QDialog(eltern),
+      projekt_(projekt),
+      dialoge_(dialoge),
+      dezimal_(dezimal),
+      eingaben_(projekt.nachweis) {
   setObjectName(QStringLiteral("frmGegenpruefung"));
   setWindowTitle(KernText(kNachweisTitel));
   Hintergrund(*this);
 
-  const Nachweis nachweis = ErstelleNachweis(projekt.daten);
+  const Nachweis nachweis = ErstelleNachweis(projekt_, eingaben_);
   // Texts and diagram scroll where the screen is smaller than they are (a small screen, a large
   // scaling); the buttons stay in view below them.
   seite_ = new QWidget;
@@ -199,10 +215,11 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   for (QPushButton* knopf : {cmdDrucken, cmdPdf, cmdSchliessen}) {
     knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
   }
-  connect(cmdDrucken, &QPushButton::clicked, this,
-          [this] { Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+  connect(cmdDrucken, &QPushButton::clicked, this, [this] {
+    Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_));
+  });
   connect(cmdPdf, &QPushButton::clicked, this,
-          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_)); });
   connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* knoepfe = new QHBoxLayout;

@@ -36,4 +36,6 @@ class frmGegenpruefung : public QDialog {
   const Projekt& projekt_;
   Dialoge& dialoge_;
   const char dezimal_;
+  // What the window works the check out with: the project's own until the engineer changes them.
+  Nachweiseingaben eingaben_;
 };

@@ -8,6 +8,7 @@
 
 #include "kern/anlagendaten.h"
 #include "kern/eingaben.h"
+#include "kern/nachweiseingaben.h"
 #include "kern/projekt.h"
 
 // The fixed values of the sizing rules. The texts and the diagram show them as they stand here,
@@ -22,25 +23,12 @@ inline constexpr double kGrenzeAbstand = 5.0;             // bar of set pressure
 inline constexpr double kAnteilUeberGrenze = 0.9;         // of the set pressure above 5 bar
 inline constexpr double kSiedegrenze = 100.0;             // °C; the vapour pressure counts above
 inline constexpr double kMembranGrenze = 70.0;            // °C of return a diaphragm takes
-inline constexpr double kFuelltemperatur = 10.0;  // °C of the cold fill unless the engineer says
 // The water's densities are taken at the absolute final pressure, where the hot plant stands at
 // its highest; where that lies too low for the plant, this far above the saturation pressure,
 // so that the hot water is still liquid.
 inline constexpr double kSiedeabstand = 0.5;         // bar
 inline constexpr double kGrenzeNorm = 105.0;         // °C, the highest the standard covers
 inline constexpr double kGrenzeDampfkessel = 110.0;  // °C, above it the rules for steam boilers
-
-// What the engineer adds in the cross-check itself; the defaults hold for a plant filled with
-// water at 10 °C with no minimum pressure of its own.
-struct Nachweiseingaben {
-  double fuelltemperatur = kFuelltemperatur;  // °C of the water when the plant is filled
-  // pZ, bar: the least pressure the heat generator or the pump needs; nothing when none is named.
-  std::optional<double> mindestdruck;
-  // The nominal size in litres of the vessel chosen from the series; nothing for none chosen.
-  std::optional<double> serienGefaess;
-
-  bool operator==(const Nachweiseingaben&) const = default;
-};
 
 // What the cross-check starts from: the accepted inputs of the current calculation.
 struct Gegenpruefungseingaben {
@@ -69,6 +57,12 @@ struct Gegenpruefung {
   double dichteHeiss = 0;     // kg/m³
   double dichteDruck = 0;     // bar absolute
   double ausdehnung = 0;      // n = ρ(tf) / ρ(t) − 1, never below 0
+  // A glycol mixture's freezing point, °C; nothing for water.
+  std::optional<double> gefrierpunkt;
+  // The highest temperature the mixture's density table reaches, °C, where the fill or the
+  // highest operating temperature lies above it (the density there is the table's last value);
+  // nothing where the table covers both.
+  std::optional<double> tabellenende;
   double ausdehnvolumen = 0;  // Ve = n · VA, litres
   double wasservorlage = 0;   // VV = max(0.005 · VA, 3 l)
   double statisch = 0;        // pst = H / 10.194 m per bar

@@ -715,4 +715,80 @@ TEST(Nachweistext, Normgrenzen) {
   }
 }
 
+// ---------------------------------------------------------------- ethylene glycol
+
+// The published table (ASHRAE Handbook — Fundamentals, density of aqueous ethylene glycol by
+// volume per cent, lb/ft³; 1 lb/ft³ = 16.018463 kg/m³) at its own grid points, and nothing
+// outside it.
+TEST(Ethylenglykol, TrifftDieTabellenwerte) {
+  const struct {
+    double prozent;
+    double celsius;
+    std::optional<double> dichte;
+  } faelle[] = {
+      {30, 10, 65.55 * 16.018463},                       // 50 °F
+      {10, 40.0 / 9, 63.61 * 16.018463},                 // 40 °F
+      {60, 250.0 / 1.8 - 160.0 / 9, 63.39 * 16.018463},  // 250 °F
+      {50, 100.0 / 1.8 - 160.0 / 9, 66.55 * 16.018463},  // 100 °F
+      // Halfway between 190 °F and 200 °F at 30 %: (63.04 + 62.79) / 2.
+      {30, 195.0 / 1.8 - 160.0 / 9, 62.915 * 16.018463},
+      // Halfway between 20 % and 30 % at 50 °F: (64.56 + 65.55) / 2.
+      {25, 10, 65.055 * 16.018463},
+      {5, 10, std::nullopt},
+      {65, 10, std::nullopt},
+      {30, 122, std::nullopt},
+      {30, -2, std::nullopt},
+  };
+  for (const auto& f : faelle) {
+    const std::optional<double> dichte = DichteEthylenglykol(f.prozent, f.celsius);
+    ASSERT_EQ(dichte.has_value(), f.dichte.has_value()) << f.prozent << " % " << f.celsius;
+    if (f.dichte) {
+      EXPECT_NEAR(*dichte, *f.dichte, 1e-9) << f.prozent << " % " << f.celsius;
+    }
+  }
+}
+
+// The two worked examples with 30 % ethylene glycol, by hand from the table: filled at 10 °C
+// (50 °F) 65.55 lb/ft³; at 90 °C (194 °F) 63.04 − 0.4 · 0.25 = 62.94, n = 65.55 / 62.94 − 1 =
+// 0.0414681; at 120 °C (248 °F) 61.70 − 0.8 · 0.30 = 61.46, n = 0.0665473. Example 1: VN,min =
+// (0.0414681 · 1200 + 6) · 3 / 0.819031 = 204.248 l (water: 178.539 l); example 2 (1500 l, 3 bar,
+// p0 = 0.98097 + 0.98665 + 0.2): VN,min = (0.0665473 · 1500 + 7.5) · 3.5 / 0.332377 = 1130.11 l
+// (water: 1027.50 l).
+TEST(Ethylenglykol, BeideBeispiele) {
+  Nachweiseingaben glykol;
+  glykol.medium = Medium::Ethylenglykol;
+  glykol.glykolanteil = 30;
+  const struct {
+    Gegenpruefungseingaben ein;
+    double n, vnMin;
+  } faelle[] = {
+      {Eingaben(200), 0.0414681, 204.248},
+      {Mit(Mit(Mit(Eingaben(1100), &E::wasserinhalt, 1500), &E::temperatur, 120), &E::abblasedruck,
+           3.0),
+       0.0665473, 1130.11},
+  };
+  for (const auto& f : faelle) {
+    Gegenpruefungseingaben ein = f.ein;
+    ein.nachweis = glykol;
+    const Gegenpruefung g = Gegenpruefe(ein);
+    EXPECT_NEAR(g.ausdehnung, f.n, 5e-7);
+    EXPECT_NEAR(g.mindestvolumen, f.vnMin, 0.01);
+    EXPECT_FALSE(g.tabellenende.has_value());
+    // Water's n for the same plant is smaller: the glycol needs the larger vessel.
+    ein.nachweis = {};
+    EXPECT_LT(Gegenpruefe(ein).mindestvolumen, g.mindestvolumen);
+  }
+  const Nachweistext t = SchreibeNachweis({[&] {
+                                             Gegenpruefungseingaben e = Eingaben(200);
+                                             e.nachweis = glykol;
+                                             return Gegenpruefe(e);
+                                           }(),
+                                           {}},
+                                          ',');
+  EXPECT_EQ(t.ausdehnung,
+            "Ausdehnung: n = 0,04147 (Ethylenglykol 30 Vol.-% von 10 °C auf 90 °C, Tabelle "
+            "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751)");
+  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 200 l < VN,min = 204,3 l");
+}
+
 }  // namespace

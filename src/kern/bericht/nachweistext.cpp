@@ -99,6 +99,19 @@ Rechenzeile Zeile(std::string bezeichnung, std::string formel, const std::string
   return {std::move(bezeichnung), std::move(formel), einsetzung, text};
 }
 
+bool IstGlykol(const Nachweiseingaben& n) { return n.medium == Medium::Ethylenglykol; }
+
+std::string Waermetraeger(const Nachweiseingaben& n, char d) {
+  if (!IstGlykol(n)) return "Wasser";
+  return "Ethylenglykol " + MitEinheit(Eingabe(n.glykolanteil, d), "Vol.-%");
+}
+
+// Where the fluid's densities come from.
+std::string Dichtequelle(const Gegenpruefung& g, char d) {
+  if (IstGlykol(g.ein.nachweis)) return "Tabelle ASHRAE Fundamentals";
+  return "IAPWS-IF97 bei " + MitEinheit(Festkomma(g.dichteDruck, 2, d), "bar") + " abs.";
+}
+
 std::vector<Eingabezeile> Eingaben(const Gegenpruefungseingaben& e, char d) {
   std::vector<Eingabezeile> zeilen = {
       {"Wasserinhalt der Anlage", "VA", MitEinheit(Eingabe(e.wasserinhalt, d), "l"),
@@ -131,10 +144,10 @@ std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
                    "Tabelle der Berechnung bei " + MitEinheit(Eingabe(e.temperatur, d), "°C"),
                    Eingabe(e.ausdehnung, d)});
   werte.push_back(Zeile(
-      "Ausdehnung des Wassers",
+      IstGlykol(e.nachweis) ? "Ausdehnung des Wärmeträgers" : "Ausdehnung des Wassers",
       "n = ρ(" + MitEinheit(Eingabe(e.nachweis.fuelltemperatur, d), "°C") + ") / ρ(" +
-          MitEinheit(Eingabe(e.temperatur, d), "°C") + ") − " + eins + " (IAPWS-IF97 bei " +
-          MitEinheit(Festkomma(g.dichteDruck, 2, d), "bar") + " abs.)",
+          MitEinheit(Eingabe(e.temperatur, d), "°C") + ") − " + eins + " (" + Dichtequelle(g, d) +
+          ")",
       "@ / @ − " + eins, {Gerechnet(g.dichteFuellung, 2), Gerechnet(g.dichteHeiss, 2)},
       [](const std::vector<double>& w) { return std::max(0.0, w[0] / w[1] - 1); }, g.ausdehnung,
       Rundung::Halb, 5, "", d));
@@ -297,11 +310,17 @@ std::string Vordruckherkunft(const Gegenpruefung& g, char d) {
 }
 
 std::string Ausdehnungsvergleich(const Gegenpruefung& g, char d) {
-  return "Ausdehnung: n = " + Festkomma(g.ausdehnung, 5, d) + " (Wasser von " +
-         MitEinheit(Eingabe(g.ein.nachweis.fuelltemperatur, d), "°C") + " auf " +
-         MitEinheit(Eingabe(g.ein.temperatur, d), "°C") +
-         ", IAPWS-IF97) gegenüber n4751 = " + Eingabe(g.ein.ausdehnung, d) +
-         " (Tabelle der DIN 4751)";
+  const bool glykol = IstGlykol(g.ein.nachweis);
+  std::string text =
+      "Ausdehnung: n = " + Festkomma(g.ausdehnung, 5, d) + " (" + Waermetraeger(g.ein.nachweis, d) +
+      " von " + MitEinheit(Eingabe(g.ein.nachweis.fuelltemperatur, d), "°C") + " auf " +
+      MitEinheit(Eingabe(g.ein.temperatur, d), "°C") + ", " +
+      (glykol ? "Tabelle ASHRAE" : "IAPWS-IF97") +
+      ") gegenüber n4751 = " + Eingabe(g.ein.ausdehnung, d) + " (Tabelle der DIN 4751)";
+  if (g.tabellenende) {
+    text += "; Dichtetabelle reicht bis " + MitEinheit(Konstante(*g.tabellenende, d), "°C");
+  }
+  return text;
 }
 
 // DIN's own summary of the standard's scope (DIN EN 12828:2014-07): "Diese Norm legt die

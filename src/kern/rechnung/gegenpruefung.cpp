@@ -87,8 +87,23 @@ Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
   const double saettigungHeiss =
       ein.temperatur > kSiedegrenze ? g.saettigung : Saettigungsdruck(ein.temperatur);
   g.dichteDruck = std::max(g.enddruck + kAtmosphaere, saettigungHeiss + kSiedeabstand);
-  g.dichteFuellung = DichteWasser(g.dichteDruck, ein.nachweis.fuelltemperatur);
-  g.dichteHeiss = DichteWasser(g.dichteDruck, ein.temperatur);
+  if (ein.nachweis.medium == Medium::Ethylenglykol) {
+    // The table holds the mixture at its own pressure; it barely changes with the plant's.
+    const double anteil =
+        std::clamp(ein.nachweis.glykolanteil, kEthylenglykolVon, kEthylenglykolBis);
+    const auto dichte = [&g, anteil](double celsius) {
+      if (celsius > kEthylenglykolTmax || celsius < kEthylenglykolTmin) {
+        g.tabellenende = kEthylenglykolTmax;
+      }
+      return *DichteEthylenglykol(anteil,
+                                  std::clamp(celsius, kEthylenglykolTmin, kEthylenglykolTmax));
+    };
+    g.dichteFuellung = dichte(ein.nachweis.fuelltemperatur);
+    g.dichteHeiss = dichte(ein.temperatur);
+  } else {
+    g.dichteFuellung = DichteWasser(g.dichteDruck, ein.nachweis.fuelltemperatur);
+    g.dichteHeiss = DichteWasser(g.dichteDruck, ein.temperatur);
+  }
   // A plant filled warmer than it ever runs does not expand.
   g.ausdehnung = std::max(0.0, g.dichteFuellung / g.dichteHeiss - 1);
   g.ausdehnvolumen = g.ausdehnung * ein.wasserinhalt;

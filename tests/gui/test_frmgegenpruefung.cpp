@@ -399,9 +399,10 @@ class TestFrmGegenpruefung : public QObject {
           b5 + "VA = 1200 l       Wasserinhalt der Anlage           aus der Berechnung",
           b5 + "tr = 75 °C        Rücklauftemperatur                Eingabeformular",
           b5 + "Ausdehnungsvolumen       Ve = n · VA = 0,03562 · 1200 = 42,74 l",
-          // (42.74 + 6.00) · 3.663 = 178.535, rounded up 178,6 as the row says.
-          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,74 + 6,00) · 3,663 = 178,6 "
-               "l (aufgerundet)",
+          // (42.74 + 6.00) · 3.663 = 178.535, rounded up 178,6 as the row says; the result is
+          // too long for the line and stands under the formula, two columns further in.
+          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,74 + 6,00) · 3,663",
+          QString(32, QLatin1Char(' ')) + "= 178,6 l (aufgerundet)",
           b5 + "Vordruck einstellen: 1,19 bar (p0 aus pst + pD + 0,2 bar)"}) {
       QVERIFY2(zeilen.contains(soll), qPrintable(soll));
     }

@@ -226,16 +226,17 @@ class TestSpeichernLaden : public QObject {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("offenesGefaess");  // the open vessel worked out again on loading
     // The printout's remark on a vessel that fails, which the text part never holds. Both closed
-    // plants fall short of DIN EN 12828 at 10 m and 2,5 bar: p0 = 10 / 10,194 + 0,2 = 1,181 bar,
-    // pe = 2 bar, VN,min = (0,0356 · VA + VV) · 3 / 0,819: 178,45 l for 1200 l against 140 l,
-    // 713,81 l for 4800 l against 600 l.
+    // plants fall short of DIN EN 12828 at 10 m and 2,5 bar: p0 = 10 / 10,194 + 0,2 = 1,180969
+    // bar, pe = 2 bar, water's own n from 10 to 90 °C at 3 bar absolute 999,7964 / 965,4094 − 1
+    // = 0,0356192, VN,min = (n · VA + VV) · 3 / 0,819031: 178,539 l for 1200 l against 140 l,
+    // 714,155 l for 4800 l against 600 l, both rounded up to the tenth.
     QTest::addColumn<QString>("vermerk");
     QTest::newRow("Membranventil")
         << "geschlossen_membran.TXT" << QString()
-        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 178,5 l";
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 178,6 l";
     QTest::newRow("Hochhubventil")
         << "geschlossen_hochhub.TXT" << QString()
-        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 713,9 l";
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 714,2 l";
     QTest::newRow("offen") << "offen.Dat"
                            << "53" << QString();
   }

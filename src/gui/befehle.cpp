@@ -225,7 +225,7 @@ bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& p
   const QString& datei = eintrag.datei;
   return AufDemSchirm(
       eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
-        if (QFileInfo::exists(datei)) return EinlesenMitSanduhr(datei, projekt, text);
+        if (GibtEs(datei)) return EinlesenMitSanduhr(datei, projekt, text);
         VergissProjektdatei(datei);
         return Gescheitert(
             QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(Anzeige(datei)).toStdString(),

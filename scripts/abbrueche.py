@@ -48,7 +48,7 @@ def main():
 
     ordner = a.ordner or tempfile.mkdtemp(prefix="abbrueche-")
     projekt = os.path.join(ordner, "Projekt.TXT")
-    shutil.copy(os.path.join(WURZEL, "tests/support/dateien/geschlossen_hochhub.TXT"), projekt)
+    shutil.copyfile(os.path.join(WURZEL, "tests/support/dateien/geschlossen_hochhub.TXT"), projekt)
     ziel = os.path.join(ordner, "Bericht.pdf")
     befehl = [a.programm, "--pdf", ziel, projekt]
     bekannt = {"Projekt.TXT", "Bericht.pdf"}

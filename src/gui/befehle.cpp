@@ -318,7 +318,7 @@ bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& p
       eltern, dialoge,
       Abgesichert(std::string(kNichtGeladen),
                   [&] {
-                    if (QFileInfo::exists(datei))
+                    if (GibtEs(datei))
                       return EinlesenMitSanduhr(datei, projekt, text, vermerke);
                     VergissProjektdatei(datei);
                     return Gescheitert(

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "gui/basis/dateisystem.h"
 #include "gui/befehle.h"
 #include "gui/druck/rohrdruck.h"
 #include "kern/projekt.h"
@@ -65,19 +66,17 @@ bool DieselbeDatei(const QString& a, const QString& b) {
                        QDir::cleanPath(zweite.absoluteFilePath()), kGross) == 0) {
     return true;
   }
-  if (!erste.exists() || !zweite.exists()) return false;
-  if (QString::compare(erste.canonicalFilePath(), zweite.canonicalFilePath(), kGross) == 0) {
-    return true;
-  }
 #ifdef Q_OS_UNIX
-  // A hard link is a name of its own for the same file.
+  // A symbolic link leads to the file, a hard link is a name of its own for it; the names as the
+  // system spells them, which need not be UTF-8.
   struct stat x {};
   struct stat y {};
-  return ::stat(QFile::encodeName(a).constData(), &x) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
+  return ::stat(BytesDesNamens(a).constData(), &x) == 0 &&
+         ::stat(BytesDesNamens(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
          x.st_ino == y.st_ino;
 #else
-  return false;
+  if (!erste.exists() || !zweite.exists()) return false;
+  return QString::compare(erste.canonicalFilePath(), zweite.canonicalFilePath(), kGross) == 0;
 #endif
 }
 

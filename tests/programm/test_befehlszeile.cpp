@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include "gui/basis/dateisystem.h"
+#include "gui/basis/einstellungen.h"
 #include "gui/schirme/form2.h"
 #include "gui/schirme/frmanzeigetext.h"
 #include "programm/anwendung.h"
@@ -17,8 +19,12 @@
 #include "support/pdfdatei.h"
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace {
@@ -59,6 +65,35 @@ Lauf Starte(const QStringList& argumente, const QString& plattform = QString()) 
   lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
   return lauf;
 }
+
+#ifdef Q_OS_UNIX
+// The folder's names as the system has them, bytes and all.
+QList<QByteArray> Rohnamen(const QByteArray& ordner) {
+  QList<QByteArray> namen;
+  DIR* d = ::opendir(ordner.constData());
+  if (d == nullptr) return namen;
+  while (const dirent* e = ::readdir(d)) {
+    const QByteArray name(e->d_name);
+    if (name != "." && name != "..") namen.append(name);
+  }
+  ::closedir(d);
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+// Copies a sample project file to a name given as bytes.
+bool KopiereRoh(const QString& beispiel, const QByteArray& ziel) {
+  QFile quelle(kDateien + QLatin1Char('/') + beispiel);
+  if (!quelle.open(QIODevice::ReadOnly)) return false;
+  const QByteArray inhalt = quelle.readAll();
+  const int fd = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ganz = ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) ==
+                    static_cast<ssize_t>(inhalt.size());
+  ::close(fd);
+  return ganz;
+}
+#endif
 
 QByteArray Anfang(const QString& datei) {
   QFile pdf(datei);
@@ -528,6 +563,53 @@ class TestBefehlszeile : public QObject {
       const QByteArray inhalt = DateiInhalt(ziel);
       QVERIFY2(inhalt == alt || IstPdf(ziel), qPrintable(QString::number(warten)));
     }
+  }
+
+  // File names that are not UTF-8 (an "ü" in Latin-1, the byte 0xFC) are taken byte for byte
+  // from the command line: the project file is read, and the PDF file gets exactly the bytes
+  // asked for.
+  void pdfNameNichtUtf8() {
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 on Windows");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray dir = QFile::encodeName(ordner.path());
+    QVERIFY(KopiereRoh(QStringLiteral("geschlossen_membran.TXT"), dir + "/Projekt M\xfcller.TXT"));
+    // The shell makes the bytes; QProcess would pass its arguments as UTF-8.
+    QProcess programm;
+    BatchUmgebung(programm);
+    programm.start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" --pdf \"$1/$(printf 'M\\374ller.pdf')\" "
+                                   "\"$1/$(printf 'Projekt M\\374ller.TXT')\""),
+                    QStringLiteral(VARNEKO_PROGRAMM), ordner.path()});
+    QVERIFY(programm.waitForFinished(60000));
+    QVERIFY2(programm.exitCode() == 0, programm.readAllStandardError().constData());
+    QCOMPARE(Rohnamen(dir), (QList<QByteArray>{"M\xfcller.pdf", "Projekt M\xfcller.TXT"}));
+    const Ergebnis<QByteArray> pdf = LiesDatei(NameAusBytes(dir + "/M\xfcller.pdf"));
+    QVERIFY(pdf && pdf->startsWith("%PDF-"));
+#endif
+  }
+
+  // The screens load such a file handed over on the command line, and it heads the list of
+  // files opened last by the same bytes.
+  void dateiNachDemTitelblattNichtUtf8() {
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 on Windows");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray roh = QFile::encodeName(ordner.path()) + "/M\xfcller.Dat";
+    QVERIFY(KopiereRoh(QStringLiteral("offen.Dat"), roh));
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start(NameAusBytes(roh));
+    QTRY_VERIFY_WITH_TIMEOUT(a.textanzeige() && a.textanzeige()->isVisible(), 8000);
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(a.projekt().persDat[1], std::string("4711"));
+    QCOMPARE(BytesDesNamens(ZuletztGeoeffnet().value(0)), roh);
+#endif
   }
 
   // The file a desktop hands over is loaded after the title page as "Laden" loads it.

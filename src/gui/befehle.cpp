@@ -318,8 +318,7 @@ bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& p
       eltern, dialoge,
       Abgesichert(std::string(kNichtGeladen),
                   [&] {
-                    if (GibtEs(datei))
-                      return EinlesenMitSanduhr(datei, projekt, text, vermerke);
+                    if (GibtEs(datei)) return EinlesenMitSanduhr(datei, projekt, text, vermerke);
                     VergissProjektdatei(datei);
                     return Gescheitert(
                         QStringLiteral("Die Datei „%1“ gibt es nicht mehr.")

@@ -1,6 +1,7 @@
 # Checks that the installation made by installiere.cmake holds exactly the program, its desktop
 # files, each with what a desktop needs to find, show and start the program and to open its
-# project files with it, and its manual page, copyright file and changelog.
+# project files with it, and its manual page, copyright file, changelog and the description of
+# the complete project file.
 #   cmake -DWURZEL=<folder> -DVERSION=<project version> -P <this file>
 set(prefix ${WURZEL}/usr)
 set(id de.varneko.Varneko)
@@ -16,6 +17,7 @@ set(erwartet
     share/icons/hicolor/48x48/apps/${id}.png
     share/doc/varneko/changelog.gz
     share/doc/varneko/copyright
+    share/doc/varneko/projektdatei.md.gz
     share/icons/hicolor/scalable/apps/${id}.svg
     share/man/man1/varneko.1.gz
     share/metainfo/${id}.metainfo.xml

@@ -20,6 +20,7 @@
 #include "support/beispielanlage.h"
 #include "support/einstellungen.h"
 #include "support/pdfdatei.h"
+#include "support/rohnamen.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -59,22 +60,6 @@ QStringList Reste(const QString& ordner, const QString& name) {
 }
 
 bool Anhalten() { return false; }
-
-#ifdef Q_OS_UNIX
-// The folder's names as the system has them, bytes and all.
-QList<QByteArray> Rohnamen(const QByteArray& ordner) {
-  QList<QByteArray> namen;
-  DIR* d = ::opendir(ordner.constData());
-  if (d == nullptr) return namen;
-  while (const dirent* e = ::readdir(d)) {
-    const QByteArray name(e->d_name);
-    if (name != "." && name != "..") namen.append(name);
-  }
-  ::closedir(d);
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
-#endif
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "programm/befehlszeile.h"
 #include "support/dialogeattrappe.h"
 #include "support/pdfdatei.h"
+#include "support/rohnamen.h"
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -67,20 +68,6 @@ Lauf Starte(const QStringList& argumente, const QString& plattform = QString()) 
 }
 
 #ifdef Q_OS_UNIX
-// The folder's names as the system has them, bytes and all.
-QList<QByteArray> Rohnamen(const QByteArray& ordner) {
-  QList<QByteArray> namen;
-  DIR* d = ::opendir(ordner.constData());
-  if (d == nullptr) return namen;
-  while (const dirent* e = ::readdir(d)) {
-    const QByteArray name(e->d_name);
-    if (name != "." && name != "..") namen.append(name);
-  }
-  ::closedir(d);
-  std::sort(namen.begin(), namen.end());
-  return namen;
-}
-
 // Copies a sample project file to a name given as bytes.
 bool KopiereRoh(const QString& beispiel, const QByteArray& ziel) {
   QFile quelle(kDateien + QLatin1Char('/') + beispiel);

@@ -192,7 +192,8 @@ void frmGegenpruefung::zeigeErgebnis() {
   reihe->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal_), neu), 1);
   reihe->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal_), neu));
   if (ergebnis_) {
-    seite_->layout()->replaceWidget(ergebnis_, neu);
+    // The layout hands back the old widget's item, which is then ours to delete.
+    delete seite_->layout()->replaceWidget(ergebnis_, neu);
     delete ergebnis_;
   } else {
     seite_->layout()->addWidget(neu);

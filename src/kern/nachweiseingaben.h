@@ -14,6 +14,16 @@ enum class Medium {
   Propylenglykol,
 };
 
+// A size of the vessel series as the engineer chose it: the series names a vessel by its nominal
+// size and its pressure rating; several equal ones may stand in parallel.
+struct Serienwahl {
+  double nenninhalt = 0;  // VN, litres
+  double ps = 0;          // PS, bar
+  int anzahl = 1;         // equal vessels in parallel
+
+  bool operator==(const Serienwahl&) const = default;
+};
+
 struct Nachweiseingaben {
   double fuelltemperatur = kFuelltemperatur;  // °C of the fluid when the plant is filled
   Medium medium = Medium::Wasser;
@@ -21,8 +31,9 @@ struct Nachweiseingaben {
   double glykolanteil = 0;
   // pZ, bar: the least pressure the heat generator or the pump needs; nothing when none is named.
   std::optional<double> mindestdruck;
-  // The nominal size in litres of the vessel chosen from the series; nothing for none chosen.
-  std::optional<double> serienGefaess;
+  // The vessel the engineer chose from the series; nothing while none is chosen (the window then
+  // goes by its own proposal).
+  std::optional<Serienwahl> serienGefaess;
 
   bool operator==(const Nachweiseingaben&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -289,16 +290,15 @@ class AnwendungTest : public QObject {
   }
 
   // F1 on every screen asks for the help window over that screen, at the guide, with the read-me
-  // text beside it; a screen with a menu bar offers both in its "Hilfe" menu.
+  // text beside it, and every screen offers both in its "Hilfe" menu.
   void hilfeAufJedemBildschirm_data() {
     QTest::addColumn<QString>("bildschirm");
-    QTest::addColumn<bool>("menue");
-    QTest::newRow("Titelseite") << "Titelseite" << false;
-    QTest::newRow("Leseseite") << "Leseseite" << false;
-    QTest::newRow("Projektblatt") << "Projektblatt" << true;
-    QTest::newRow("Eingabe") << "Eingabe" << false;
-    QTest::newRow("Ergebnis") << "Ergebnis" << true;
-    QTest::newRow("Textanzeige") << "Textanzeige" << true;
+    QTest::newRow("Titelseite") << "Titelseite";
+    QTest::newRow("Leseseite") << "Leseseite";
+    QTest::newRow("Projektblatt") << "Projektblatt";
+    QTest::newRow("Eingabe") << "Eingabe";
+    QTest::newRow("Ergebnis") << "Ergebnis";
+    QTest::newRow("Textanzeige") << "Textanzeige";
   }
   // The cross-check window is a window of its own over the result page; F1 there shows the same
   // help, over that window.
@@ -327,7 +327,6 @@ class AnwendungTest : public QObject {
 
   void hilfeAufJedemBildschirm() {
     QFETCH(QString, bildschirm);
-    QFETCH(bool, menue);
     DialogeAttrappe dialoge;
     Anwendung a(dialoge);
     QWidget* form = nullptr;
@@ -355,15 +354,55 @@ class AnwendungTest : public QObject {
     QVERIFY(!hilfe.seiten[1].markdown);
 
     auto* liesMich = form->findChild<QAction*>(QStringLiteral("mnuItemLiesMich"));
-    QCOMPARE(liesMich != nullptr, menue);
-    if (menue) {
-      QCOMPARE(form->findChild<QMenu*>(QStringLiteral("mnuHilfe"))->title(),
-               QStringLiteral("&Hilfe"));
-      liesMich->trigger();
-      QCOMPARE(dialoge.hilfen.size(), 2);
-      QCOMPARE(dialoge.hilfen[1].erste, 1);
-    }
+    QVERIFY(liesMich);
+    auto* menue = form->findChild<QMenu*>(QStringLiteral("mnuHilfe"));
+    QVERIFY(menue);
+    QCOMPARE(menue->title(), QStringLiteral("&Hilfe"));
+    liesMich->trigger();
+    QCOMPARE(dialoge.hilfen.size(), 2);
+    QCOMPARE(dialoge.hilfen[1].erste, 1);
     QVERIFY(!a.beendet());
+  }
+
+  // A screen whose design has no menu bar gets one across its top; its design area stays below
+  // the bar, centred in the rest where the window is large and pushed down where it is small.
+  void hilfeleisteUeberDemEntwurf_data() {
+    QTest::addColumn<QString>("bildschirm");
+    QTest::addColumn<QSize>("groesse");
+    for (const char* name : {"Titelseite", "Leseseite", "Eingabe"}) {
+      QTest::addRow("%s groß", name) << QString::fromLatin1(name) << QSize(1600, 1200);
+      QTest::addRow("%s klein", name) << QString::fromLatin1(name) << QSize(500, 400);
+    }
+  }
+  void hilfeleisteUeberDemEntwurf() {
+    QFETCH(QString, bildschirm);
+    QFETCH(QSize, groesse);
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    QWidget* form = Gehe(a, bildschirm);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->showNormal();
+    // A screen laid out by a layout does not shrink below what its layout needs.
+    groesse = groesse.expandedTo(form->minimumSize());
+    form->resize(groesse);
+    QTRY_COMPARE(form->size(), groesse);
+    auto* leiste = form->findChild<QMenuBar*>(QStringLiteral("mnuLeiste"));
+    QVERIFY(leiste && leiste->isVisible());
+    // The input form's panel sits in a layout, the other screens' design areas at fixed places.
+    QWidget* entwurf = form->findChild<QWidget*>(QStringLiteral("entwurf"));
+    if (!entwurf) entwurf = form->findChild<QWidget*>(QStringLiteral("panel"));
+    QVERIFY(entwurf);
+    QCOMPARE(leiste->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(leiste->width(), groesse.width());
+    const int oben = leiste->geometry().bottom() + 1;
+    QVERIFY2(entwurf->y() >= oben, qPrintable(QString::number(entwurf->y())));
+    const int frei = groesse.height() - oben - entwurf->height();
+    if (frei > 0) {
+      // Centred below the bar (to a pixel of rounding).
+      QVERIFY2(
+          std::abs(entwurf->y() - (oben + frei / 2)) <= 1,
+          qPrintable(QStringLiteral("%1 gegenüber %2").arg(entwurf->y()).arg(oben + frei / 2)));
+    }
   }
 
   // The guide the program shows is docs/bedienung.md, and it speaks of what a new user asks.

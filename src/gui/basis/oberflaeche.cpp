@@ -1,13 +1,16 @@
 #include "gui/basis/oberflaeche.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -81,7 +84,10 @@ void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2) {
 
 namespace {
 
-// Keeps the design area centred in its carrier on every size change of the carrier.
+constexpr char kObenBelegt[] = "varnekoObenBelegt";
+
+// Keeps the design area centred in its carrier on every size change of the carrier, below what
+// the carrier keeps at its top (a menu bar of its own).
 class Mittig : public QObject {
  public:
   Mittig(QWidget& traeger, QWidget& flaeche)
@@ -98,8 +104,9 @@ class Mittig : public QObject {
 
  private:
   void ordnen() {
-    const QSize frei = traeger_.size() - flaeche_.size();
-    flaeche_.move(std::max(0, frei.width() / 2), std::max(0, frei.height() / 2));
+    const int oben = traeger_.property(kObenBelegt).toInt();
+    const QSize frei = traeger_.size() - flaeche_.size() - QSize(0, oben);
+    flaeche_.move(std::max(0, frei.width() / 2), oben + std::max(0, frei.height() / 2));
   }
 
   QWidget& traeger_;
@@ -114,6 +121,13 @@ QWidget* Entwurfsflaeche(QWidget& traeger, const QSize& groesse) {
   flaeche->resize(groesse);
   new Mittig(traeger, *flaeche);
   return flaeche;
+}
+
+void ObenBelegen(QWidget& traeger, int hoehe) {
+  traeger.setProperty(kObenBelegt, hoehe);
+  // The design area follows at once, as after a change of size.
+  QResizeEvent groesse(traeger.size(), traeger.size());
+  QCoreApplication::sendEvent(&traeger, &groesse);
 }
 
 QLabel* KlartextLabel(const QString& text, const QFont& schrift, QWidget* eltern) {

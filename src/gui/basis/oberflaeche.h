@@ -46,6 +46,9 @@ void Markenkopf(QWidget* eltern, const QRect& kopf, const QRect& kopf2);
 // window on a large screen) and at its top-left corner where it is smaller, so it never asks the
 // window to grow.
 QWidget* Entwurfsflaeche(QWidget& traeger, const QSize& groesse);
+// Keeps the top `hoehe` pixels of `traeger` free of its design area (a menu bar stands there):
+// the area is centred in what lies below, and pushed down by that much where the window is small.
+void ObenBelegen(QWidget& traeger, int hoehe);
 
 // A label that shows its text as it is: no markup, and the runs of blanks that push parts of a
 // caption over their column stay.

@@ -3,8 +3,10 @@
 // values, verdicts and diagram, printing and PDF export of its page, and that page recorded
 // through the painter sink.
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -252,6 +254,48 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(diagramm->accessibleName(), QStringLiteral("Druckdiagramm"));
     QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pe = 2,00 bar")));
     QVERIFY(diagramm->accessibleDescription().contains(QStringLiteral("pBetr = ")));
+  }
+
+  // Propylene glycol works like ethylene glycol: chosen in the fluid box it asks for its share
+  // within its table's range and, with 30 %, works the example plant out from its own densities
+  // (by hand: n = 1032.55 / 984.65 − 1 = 0.0486467, VN,min = (0.0486467 · 1200 + 6) · 3 /
+  // 0.819031 = 235.801 l, shown 235,9 l; freezing point −12.7 − 0.6 · 0.7 = −13.12 °C).
+  void propylenglykol() {
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    auto* medium = fenster.findChild<QComboBox*>(QStringLiteral("cboMedium"));
+    auto* anteil = fenster.findChild<QLineEdit*>(QStringLiteral("txtGlykolanteil"));
+    QVERIFY(medium && anteil);
+    QCOMPARE(medium->itemText(2), QStringLiteral("Propylenglykol"));
+    medium->setCurrentIndex(2);
+    QVERIFY(anteil->isEnabled());
+    // The share box still holds 0: outside the table, so the water result stays.
+    const QString meldung =
+        QStringLiteral("Bitte eine Zahl von 10 bis 60 eingeben (Dichtetabelle).");
+    QCOMPARE(Label(fenster, "lblFehlerGlykolanteil"), meldung);
+    QCOMPARE(Label(fenster, "lblUrteil"), kZuKlein);
+
+    anteil->selectAll();
+    QTest::keyClicks(anteil, QStringLiteral("30"));
+    QCOMPARE(Label(fenster, "lblFehlerGlykolanteil"), QString());
+    QVERIFY(fenster.eingaben().medium == Medium::Propylenglykol);
+    QCOMPARE(fenster.eingaben().glykolanteil, 30.0);
+    QCOMPARE(
+        Label(fenster, "lblAusdehnung"),
+        QStringLiteral("Ausdehnung: n = 0,04865 (Propylenglykol 30 Vol.-% von 10 °C auf 90 °C, "
+                       "Tabelle ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751); "
+                       "Gefrierpunkt −13,1 °C"));
+    QCOMPARE(Label(fenster, "lblUrteil"),
+             QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 235,9 l"));
+    for (const QString& text : Beschriftungen(fenster)) {
+      QVERIFY2(!text.contains(QStringLiteral("keine Dichtetabelle")), qPrintable(text));
+    }
+
+    // 65 % lies beyond the table: the box says so and the last valid result stays.
+    anteil->selectAll();
+    QTest::keyClicks(anteil, QStringLiteral("65"));
+    QCOMPARE(Label(fenster, "lblFehlerGlykolanteil"), meldung);
+    QCOMPARE(fenster.eingaben().glykolanteil, 30.0);
+    QVERIFY(Label(fenster, "lblAusdehnung").contains(QStringLiteral("Propylenglykol 30 Vol.-%")));
   }
 
   // The window keeps inside the screen's free area, however much smaller that is than its page

@@ -785,10 +785,152 @@ TEST(Ethylenglykol, BeideBeispiele) {
                                            }(),
                                            {}},
                                           ',');
+  // Freezing point at 30 %: between 29.6 % (−15.4 °C) and 30.6 % (−16.2 °C), −15.4 − 0.4 · 0.8.
   EXPECT_EQ(t.ausdehnung,
             "Ausdehnung: n = 0,04147 (Ethylenglykol 30 Vol.-% von 10 °C auf 90 °C, Tabelle "
-            "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751)");
+            "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751); Gefrierpunkt −15,7 °C");
   EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 200 l < VN,min = 204,3 l");
+}
+
+// ---------------------------------------------------------------- propylene glycol
+
+// The published table (ASHRAE Handbook — Fundamentals, density of aqueous propylene glycol by
+// volume per cent, kg/m³, 0 °C to 125 °C in steps of 5 K) at its own grid points, halfway
+// between them, and nothing outside it.
+TEST(Propylenglykol, TrifftDieTabellenwerte) {
+  const struct {
+    double prozent;
+    double celsius;
+    std::optional<double> dichte;
+  } faelle[] = {
+      {30, 10, 1032.55},
+      {10, 0, 1013.85},
+      {60, 125, 958.49},
+      {50, 100, 983.00},
+      {40, 65, 1008.73},
+      // Halfway between 90 °C and 95 °C at 30 %: (984.65 + 980.57) / 2.
+      {30, 92.5, 982.61},
+      // Halfway between 20 % and 30 % at 10 °C: (1022.68 + 1032.55) / 2.
+      {25, 10, 1027.615},
+      // 45 % at 107.5 °C: at 105 °C (975.54 + 978.16) / 2 = 976.85, at 110 °C (970.81 + 973.20)
+      // / 2 = 972.005; halfway 974.4275.
+      {45, 107.5, 974.4275},
+      {5, 10, std::nullopt},
+      {65, 10, std::nullopt},
+      {30, 126, std::nullopt},
+      {30, -1, std::nullopt},
+  };
+  for (const auto& f : faelle) {
+    const std::optional<double> dichte = DichtePropylenglykol(f.prozent, f.celsius);
+    ASSERT_EQ(dichte.has_value(), f.dichte.has_value()) << f.prozent << " % " << f.celsius;
+    if (f.dichte) {
+      EXPECT_NEAR(*dichte, *f.dichte, 1e-9) << f.prozent << " % " << f.celsius;
+    }
+  }
+}
+
+// The published freezing points (ASHRAE Handbook — Fundamentals, freezing points of aqueous
+// solutions of ethylene and propylene glycol, by volume per cent) at their own points, linear
+// between them, and nothing beyond the last point.
+TEST(Glykol, Gefrierpunkte) {
+  using Funktion = std::optional<double> (*)(double);
+  const struct {
+    Funktion gefrierpunkt;
+    double prozent;
+    std::optional<double> celsius;
+  } faelle[] = {
+      {GefrierpunktEthylenglykol, 29.6, -15.4},
+      {GefrierpunktEthylenglykol, 40.5, -25.3},
+      {GefrierpunktEthylenglykol, 57.8, -48.3},
+      // 30 %: −15.4 − (30 − 29.6) / (30.6 − 29.6) · (16.2 − 15.4).
+      {GefrierpunktEthylenglykol, 30, -15.72},
+      {GefrierpunktEthylenglykol, 58, std::nullopt},
+      {GefrierpunktPropylenglykol, 29.4, -12.7},
+      {GefrierpunktPropylenglykol, 9.6, -3.3},
+      {GefrierpunktPropylenglykol, 60, -51.1},
+      // 30 %: −12.7 − 0.6 / 1.0 · (13.4 − 12.7).
+      {GefrierpunktPropylenglykol, 30, -13.12},
+      // 10 %: −3.3 − 0.4 / 4.9 · (5.1 − 3.3).
+      {GefrierpunktPropylenglykol, 10, -3.3 - 0.4 / 4.9 * 1.8},
+      {GefrierpunktPropylenglykol, 60.5, std::nullopt},
+      {GefrierpunktPropylenglykol, -1, std::nullopt},
+  };
+  for (const auto& f : faelle) {
+    const std::optional<double> celsius = f.gefrierpunkt(f.prozent);
+    ASSERT_EQ(celsius.has_value(), f.celsius.has_value()) << f.prozent;
+    if (f.celsius) {
+      EXPECT_NEAR(*celsius, *f.celsius, 1e-9) << f.prozent;
+    }
+  }
+}
+
+// The two worked examples with 30 % propylene glycol by volume, filled at 10 °C, by hand from the
+// table (water content, temperatures and pressures fed as for ethylene glycol above):
+// ρ(10 °C) = 1032.55 kg/m³.
+// Example 1 (1200 l, 90 °C, 10 m, 2.5 bar): ρ(90 °C) = 984.65, n = 1032.55 / 984.65 − 1 =
+// 0.0486467; Ve = 58.3761 l, VV = max(0.005 · 1200; 3) = 6 l; pst = 10 / 10.194 = 0.980969,
+// pD = 0, p0 = 1.180969; pe = 2.5 − 0.5 = 2.0; Df = 3 / 0.819031 = 3.662866;
+// VN,min = (58.3761 + 6) · 3.662866 = 235.801 l, shown 235,9 l.
+// Example 2 (1500 l, 120 °C, 10 m, 3.0 bar): ρ(120 °C) = 958.26, n = 1032.55 / 958.26 − 1 =
+// 0.0775259; Ve = 116.2889 l, VV = 7.5 l; ps(120 °C) = 1.986654 bar, pD = 0.986654,
+// p0 = 0.980969 + 0.986654 + 0.2 = 2.167623; pe = 2.5; Df = 3.5 / 0.332377 = 10.530217;
+// VN,min = (116.2889 + 7.5) · 10.530217 = 1303.52 l, shown 1303,6 l. The table reaches 125 °C,
+// so neither example meets its end. Freezing point at 30 %: −13.12 °C.
+TEST(Propylenglykol, BeideBeispiele) {
+  Nachweiseingaben glykol;
+  glykol.medium = Medium::Propylenglykol;
+  glykol.glykolanteil = 30;
+  const struct {
+    Gegenpruefungseingaben ein;
+    double n, vnMin;
+  } faelle[] = {
+      {Eingaben(200), 0.0486467, 235.801},
+      {Mit(Mit(Mit(Eingaben(1100), &E::wasserinhalt, 1500), &E::temperatur, 120), &E::abblasedruck,
+           3.0),
+       0.0775259, 1303.52},
+  };
+  for (const auto& f : faelle) {
+    Gegenpruefungseingaben ein = f.ein;
+    ein.nachweis = glykol;
+    const Gegenpruefung g = Gegenpruefe(ein);
+    EXPECT_NEAR(g.ausdehnung, f.n, 5e-7);
+    EXPECT_NEAR(g.mindestvolumen, f.vnMin, 0.01);
+    EXPECT_FALSE(g.tabellenende.has_value());
+    ASSERT_TRUE(g.gefrierpunkt.has_value());
+    EXPECT_NEAR(*g.gefrierpunkt, -13.12, 1e-9);
+    // Water's n for the same plant is smaller, and so is its vessel; water has no freezing point
+    // to name.
+    ein.nachweis = {};
+    const Gegenpruefung wasser = Gegenpruefe(ein);
+    EXPECT_LT(wasser.mindestvolumen, g.mindestvolumen);
+    EXPECT_FALSE(wasser.gefrierpunkt.has_value());
+  }
+  Gegenpruefungseingaben e = Eingaben(200);
+  e.nachweis = glykol;
+  const Nachweistext t = SchreibeNachweis({Gegenpruefe(e), {}}, ',');
+  EXPECT_EQ(t.ausdehnung,
+            "Ausdehnung: n = 0,04865 (Propylenglykol 30 Vol.-% von 10 °C auf 90 °C, Tabelle "
+            "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751); Gefrierpunkt −13,1 °C");
+  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 200 l < VN,min = 235,9 l");
+  EXPECT_EQ(t.werte[1].bezeichnung, "Ausdehnung des Wärmeträgers");
+  EXPECT_NE(t.werte[1].formel.find("(Tabelle ASHRAE Fundamentals)"), std::string::npos)
+      << t.werte[1].formel;
+}
+
+// Above 125 °C the table has no row: the density is its last one, and the text says where the
+// table ends. 130 °C at 30 %: n = 1032.55 / 953.41 − 1 = 0.0830073.
+TEST(Propylenglykol, UeberDemTabellenende) {
+  Gegenpruefungseingaben e = Mit(Eingaben(2000), &E::temperatur, 130);
+  e.nachweis.medium = Medium::Propylenglykol;
+  e.nachweis.glykolanteil = 30;
+  const Gegenpruefung g = Gegenpruefe(e);
+  EXPECT_NEAR(g.ausdehnung, 0.0830073, 5e-7);
+  ASSERT_TRUE(g.tabellenende.has_value());
+  EXPECT_EQ(*g.tabellenende, 125.0);
+  const std::string text = SchreibeNachweis({g, {}}, ',').ausdehnung;
+  EXPECT_NE(text.find("; Dichtetabelle reicht bis 125 °C; Gefrierpunkt −13,1 °C"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

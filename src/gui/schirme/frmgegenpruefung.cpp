@@ -238,9 +238,7 @@ QGridLayout* frmGegenpruefung::eingabeleiste() {
   cboMedium_->addItems({QStringLiteral("Wasser"), QStringLiteral("Ethylenglykol"),
                         QStringLiteral("Propylenglykol")});
   cboMedium_->setCurrentIndex(static_cast<int>(eingaben_.medium));
-  QLabel* fehlerMedium = nullptr;
-  zeile(QStringLiteral("&Wärmeträger:"), cboMedium_, "cboMedium", &fehlerMedium);
-  fehlerMedium->setObjectName(QStringLiteral("lblFehlerMedium"));
+  zeile(QStringLiteral("&Wärmeträger:"), cboMedium_, "cboMedium", nullptr);
   txtGlykolanteil_ = new QLineEdit(zahl(eingaben_.glykolanteil), seite_);
   zeile(QStringLiteral("Glykol&anteil in Vol.-%:"), txtGlykolanteil_, "txtGlykolanteil",
         &lblFehlerGlykolanteil_);
@@ -276,18 +274,17 @@ void frmGegenpruefung::eingabenGeandert() {
   }
   neu.medium = static_cast<Medium>(cboMedium_->currentIndex());
   txtGlykolanteil_->setEnabled(neu.medium != Medium::Wasser);
-  auto* fehlerMedium = findChild<QLabel*>(QStringLiteral("lblFehlerMedium"));
-  fehlerMedium->clear();
   lblFehlerGlykolanteil_->clear();
-  if (neu.medium == Medium::Propylenglykol) {
-    fehlerMedium->setText(
-        QStringLiteral("Für Propylenglykol ist noch keine Dichtetabelle hinterlegt."));
-    gueltig = false;
-  } else if (neu.medium == Medium::Ethylenglykol) {
-    if (const auto a =
-            pruefe(txtGlykolanteil_, lblFehlerGlykolanteil_, kEthylenglykolVon, kEthylenglykolBis,
-                   QStringLiteral("Bitte eine Zahl von 10 bis 60 eingeben "
-                                  "(Dichtetabelle)."))) {
+  if (neu.medium != Medium::Wasser) {
+    // The share as far as the glycol's density table reaches.
+    const bool propylen = neu.medium == Medium::Propylenglykol;
+    const double von = propylen ? kPropylenglykolVon : kEthylenglykolVon;
+    const double bis = propylen ? kPropylenglykolBis : kEthylenglykolBis;
+    if (const auto a = pruefe(txtGlykolanteil_, lblFehlerGlykolanteil_, von, bis,
+                              QStringLiteral("Bitte eine Zahl von %1 bis %2 eingeben "
+                                             "(Dichtetabelle).")
+                                  .arg(von)
+                                  .arg(bis))) {
       neu.glykolanteil = *a;
     }
   }

@@ -99,11 +99,18 @@ Rechenzeile Zeile(std::string bezeichnung, std::string formel, const std::string
   return {std::move(bezeichnung), std::move(formel), einsetzung, text};
 }
 
-bool IstGlykol(const Nachweiseingaben& n) { return n.medium == Medium::Ethylenglykol; }
+bool IstGlykol(const Nachweiseingaben& n) { return n.medium != Medium::Wasser; }
 
 std::string Waermetraeger(const Nachweiseingaben& n, char d) {
   if (!IstGlykol(n)) return "Wasser";
-  return "Ethylenglykol " + MitEinheit(Eingabe(n.glykolanteil, d), "Vol.-%");
+  return (n.medium == Medium::Propylenglykol ? "Propylenglykol " : "Ethylenglykol ") +
+         MitEinheit(Eingabe(n.glykolanteil, d), "Vol.-%");
+}
+
+// A temperature of one decimal with the minus sign of the formulas.
+std::string Celsius(double wert, char d) {
+  const std::string zahl = Festkomma(std::abs(wert), 1, d);
+  return MitEinheit(wert < 0 && zahl != Festkomma(0, 1, d) ? "−" + zahl : zahl, "°C");
 }
 
 // Where the fluid's densities come from.
@@ -320,6 +327,7 @@ std::string Ausdehnungsvergleich(const Gegenpruefung& g, char d) {
   if (g.tabellenende) {
     text += "; Dichtetabelle reicht bis " + MitEinheit(Konstante(*g.tabellenende, d), "°C");
   }
+  if (g.gefrierpunkt) text += "; Gefrierpunkt " + Celsius(*g.gefrierpunkt, d);
   return text;
 }
 

@@ -25,6 +25,25 @@ constexpr std::array<double, 11> kSaettigung = {
     0.65017534844798e3,
 };
 
+// A glycol's tables: where its density table ends, the density and the freezing point.
+struct Glykoltabelle {
+  double von, bis;    // % by volume
+  double tmin, tmax;  // °C
+  std::optional<double> (*dichte)(double prozent, double celsius);
+  std::optional<double> (*gefrierpunkt)(double prozent);
+};
+
+constexpr Glykoltabelle kEthylen = {kEthylenglykolVon,   kEthylenglykolBis,
+                                    kEthylenglykolTmin,  kEthylenglykolTmax,
+                                    DichteEthylenglykol, GefrierpunktEthylenglykol};
+constexpr Glykoltabelle kPropylen = {kPropylenglykolVon,   kPropylenglykolBis,
+                                     kPropylenglykolTmin,  kPropylenglykolTmax,
+                                     DichtePropylenglykol, GefrierpunktPropylenglykol};
+
+const Glykoltabelle& TabelleFuer(Medium medium) {
+  return medium == Medium::Propylenglykol ? kPropylen : kEthylen;
+}
+
 // A single-precision field read as the decimal it shows: what was typed, not its binary copy.
 double Dezimal(float wert) { return ZahlPunkt(ZahlDatei(wert)); }
 
@@ -87,19 +106,17 @@ Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
   const double saettigungHeiss =
       ein.temperatur > kSiedegrenze ? g.saettigung : Saettigungsdruck(ein.temperatur);
   g.dichteDruck = std::max(g.enddruck + kAtmosphaere, saettigungHeiss + kSiedeabstand);
-  if (ein.nachweis.medium == Medium::Ethylenglykol) {
+  if (ein.nachweis.medium != Medium::Wasser) {
     // The table holds the mixture at its own pressure; it barely changes with the plant's.
-    const double anteil =
-        std::clamp(ein.nachweis.glykolanteil, kEthylenglykolVon, kEthylenglykolBis);
-    const auto dichte = [&g, anteil](double celsius) {
-      if (celsius > kEthylenglykolTmax || celsius < kEthylenglykolTmin) {
-        g.tabellenende = kEthylenglykolTmax;
-      }
-      return *DichteEthylenglykol(anteil,
-                                  std::clamp(celsius, kEthylenglykolTmin, kEthylenglykolTmax));
+    const Glykoltabelle& tabelle = TabelleFuer(ein.nachweis.medium);
+    const double anteil = std::clamp(ein.nachweis.glykolanteil, tabelle.von, tabelle.bis);
+    const auto dichte = [&g, &tabelle, anteil](double celsius) {
+      if (celsius > tabelle.tmax || celsius < tabelle.tmin) g.tabellenende = tabelle.tmax;
+      return *tabelle.dichte(anteil, std::clamp(celsius, tabelle.tmin, tabelle.tmax));
     };
     g.dichteFuellung = dichte(ein.nachweis.fuelltemperatur);
     g.dichteHeiss = dichte(ein.temperatur);
+    g.gefrierpunkt = tabelle.gefrierpunkt(anteil);
   } else {
     g.dichteFuellung = DichteWasser(g.dichteDruck, ein.nachweis.fuelltemperatur);
     g.dichteHeiss = DichteWasser(g.dichteDruck, ein.temperatur);

@@ -77,6 +77,102 @@ constexpr std::array<std::array<double, 6>, 23> kEthylenglykol = {{
     {59.77, 60.62, 61.40, 62.12, 62.78, 63.39},  // 250 °F
 }};
 
+// ASHRAE Handbook — Fundamentals (SI edition, 2001), chapter 21 "Physical Properties of Secondary
+// Coolants (Brines)", the table "Density of Aqueous Solutions of Propylene Glycol" in kg/m³, by
+// volume per cent of glycol; here the columns 10 % to 60 % from 0 °C to 125 °C in steps of 5 K.
+// Transcribed from the two public data sets that carry it, which agree to the last digit where
+// both reach: EnergyPlus (src/EnergyPlus/FluidProperties.cc, "Propylene Glycol Data: Density",
+// −35 °C to 125 °C) and SecCool as carried by CoolProp (data set "ASHRAE, Propylene Glycol", by
+// volume, up to 100 °C).
+constexpr double kPropylenSchrittK = 5.0;
+constexpr std::array<std::array<double, 6>, 26> kPropylenglykol = {{
+    {1013.85, 1025.84, 1036.24, 1045.12, 1052.71, 1059.00},  //   0 °C
+    {1012.61, 1024.32, 1034.46, 1043.09, 1050.44, 1056.50},  //   5 °C
+    {1011.24, 1022.68, 1032.55, 1040.94, 1048.04, 1053.88},  //  10 °C
+    {1009.75, 1020.91, 1030.51, 1038.65, 1045.52, 1051.13},  //  15 °C
+    {1008.13, 1019.01, 1028.35, 1036.24, 1042.87, 1048.25},  //  20 °C
+    {1006.40, 1016.99, 1026.06, 1033.70, 1040.09, 1045.24},  //  25 °C
+    {1004.54, 1014.84, 1023.64, 1031.03, 1037.18, 1042.11},  //  30 °C
+    {1002.56, 1012.56, 1021.09, 1028.23, 1034.15, 1038.85},  //  35 °C
+    {1000.46, 1010.16, 1018.42, 1025.30, 1030.98, 1035.47},  //  40 °C
+    {998.23, 1007.64, 1015.62, 1022.24, 1027.69, 1031.95},   //  45 °C
+    {995.88, 1004.99, 1012.69, 1019.06, 1024.27, 1028.32},   //  50 °C
+    {993.41, 1002.21, 1009.63, 1015.75, 1020.72, 1024.55},   //  55 °C
+    {990.82, 999.31, 1006.44, 1012.30, 1017.04, 1020.66},    //  60 °C
+    {988.11, 996.28, 1003.13, 1008.73, 1013.23, 1016.63},    //  65 °C
+    {985.27, 993.12, 999.69, 1005.03, 1009.30, 1012.49},     //  70 °C
+    {982.31, 989.85, 996.12, 1001.21, 1005.24, 1008.21},     //  75 °C
+    {979.23, 986.44, 992.42, 997.25, 1001.05, 1003.81},      //  80 °C
+    {976.03, 982.91, 988.60, 993.17, 996.73, 999.28},        //  85 °C
+    {972.70, 979.25, 984.65, 988.95, 992.28, 994.63},        //  90 °C
+    {969.25, 975.47, 980.57, 984.61, 987.70, 989.85},        //  95 °C
+    {965.68, 971.56, 976.36, 980.14, 983.00, 984.94},        // 100 °C
+    {961.99, 967.53, 972.03, 975.54, 978.16, 979.90},        // 105 °C
+    {958.17, 963.37, 967.56, 970.81, 973.20, 974.74},        // 110 °C
+    {954.24, 959.09, 962.97, 965.95, 968.11, 969.45},        // 115 °C
+    {950.18, 954.67, 958.26, 960.97, 962.89, 964.03},        // 120 °C
+    {945.99, 950.14, 953.41, 955.86, 957.55, 958.49},        // 125 °C
+}};
+
+struct Gefrierpunkt {
+  double prozent;  // % by volume
+  double celsius;
+};
+
+// The same chapter, the tables "Freezing and Boiling Points of Aqueous Solutions of Ethylene
+// Glycol" and "... of Propylene Glycol": each point by the volume per cent the table gives beside
+// the mass per cent (0, 5, 10, 15 and 20 to 60 % by mass in steps of 1 %), as SecCool carries
+// them (data sets "ASHRAE, Ethylene Glycol" and "ASHRAE, Propylene Glycol", freezing points).
+constexpr std::array<Gefrierpunkt, 45> kGefrierpunktEthylen = {
+    {{0.0, 0.0},    {4.4, -1.4},   {8.9, -3.2},   {13.6, -5.4},  {18.1, -7.8},  {19.2, -8.4},
+     {20.1, -8.9},  {21.0, -9.5},  {22.0, -10.2}, {22.9, -10.7}, {23.9, -11.4}, {24.8, -12.0},
+     {25.8, -12.7}, {26.7, -13.3}, {27.7, -14.1}, {28.7, -14.8}, {29.6, -15.4}, {30.6, -16.2},
+     {31.6, -17.0}, {32.6, -17.9}, {33.5, -18.6}, {34.5, -19.4}, {35.5, -20.3}, {36.5, -21.3},
+     {37.5, -22.3}, {38.5, -23.2}, {39.5, -24.3}, {40.5, -25.3}, {41.5, -26.4}, {42.5, -27.5},
+     {43.5, -28.8}, {44.5, -29.8}, {45.5, -31.1}, {46.6, -32.6}, {47.6, -33.8}, {48.6, -35.1},
+     {49.6, -36.4}, {50.6, -37.9}, {51.6, -39.3}, {52.7, -41.1}, {53.7, -42.6}, {54.7, -44.2},
+     {55.7, -45.6}, {56.8, -47.1}, {57.8, -48.3}}};
+constexpr std::array<Gefrierpunkt, 45> kGefrierpunktPropylen = {
+    {{0.0, 0.0},    {4.8, -1.6},   {9.6, -3.3},   {14.5, -5.1},  {19.4, -7.1},  {20.4, -7.6},
+     {21.4, -8.0},  {22.4, -8.6},  {23.4, -9.1},  {24.4, -9.6},  {25.3, -10.2}, {26.4, -10.8},
+     {27.4, -11.4}, {28.4, -12.0}, {29.4, -12.7}, {30.4, -13.4}, {31.4, -14.1}, {32.4, -14.8},
+     {33.5, -15.6}, {34.4, -16.4}, {35.5, -17.3}, {36.5, -18.2}, {37.5, -19.1}, {38.5, -20.1},
+     {39.6, -21.1}, {40.6, -22.1}, {41.6, -23.2}, {42.6, -24.3}, {43.7, -25.5}, {44.7, -26.7},
+     {45.7, -27.9}, {46.8, -29.3}, {47.8, -30.6}, {48.9, -32.1}, {49.9, -33.5}, {50.9, -35.0},
+     {51.9, -36.6}, {53.0, -38.2}, {54.0, -39.8}, {55.0, -41.6}, {56.0, -43.3}, {57.0, -45.2},
+     {58.0, -47.1}, {59.0, -49.0}, {60.0, -51.1}}};
+
+// A table of densities by temperature (rows) and share (columns from 10 % in steps of 10 %),
+// linear in both between the four neighbours; `zeile` and `spalte` count in steps of the table.
+// A thousandth of a row of slack for the ends as the window names them in °C.
+template <std::size_t Zeilen>
+std::optional<double> ZwischenDenZeilen(const std::array<std::array<double, 6>, Zeilen>& t,
+                                        double zeile, double spalte) {
+  const double letzteZeile = static_cast<double>(Zeilen - 1);
+  const double letzteSpalte = static_cast<double>(t[0].size() - 1);
+  if (!(zeile >= -1e-3 && zeile <= letzteZeile + 1e-3 && spalte >= 0 && spalte <= letzteSpalte)) {
+    return std::nullopt;
+  }
+  const double z = std::clamp(zeile, 0.0, letzteZeile);
+  const auto z0 = static_cast<std::size_t>(std::min(std::floor(z), letzteZeile - 1));
+  const auto s0 = static_cast<std::size_t>(std::min(std::floor(spalte), letzteSpalte - 1));
+  const double fz = z - static_cast<double>(z0);
+  const double fs = spalte - static_cast<double>(s0);
+  const double unten = t[z0][s0] + fs * (t[z0][s0 + 1] - t[z0][s0]);
+  const double oben = t[z0 + 1][s0] + fs * (t[z0 + 1][s0 + 1] - t[z0 + 1][s0]);
+  return unten + fz * (oben - unten);
+}
+
+std::optional<double> ZwischenDenPunkten(const std::array<Gefrierpunkt, 45>& t, double prozent) {
+  if (!(prozent >= t.front().prozent && prozent <= t.back().prozent)) return std::nullopt;
+  const auto danach =
+      std::upper_bound(t.begin() + 1, t.end() - 1, prozent,
+                       [](double p, const Gefrierpunkt& punkt) { return p < punkt.prozent; });
+  const Gefrierpunkt& a = *(danach - 1);
+  const Gefrierpunkt& b = *danach;
+  return a.celsius + (prozent - a.prozent) / (b.prozent - a.prozent) * (b.celsius - a.celsius);
+}
+
 }  // namespace
 
 double SpezifischesVolumenWasser(double megapascal, double kelvin) {
@@ -101,22 +197,22 @@ double AusdehnungDesWassers(double bar, double fuell, double hoechst) {
 
 std::optional<double> DichteEthylenglykol(double prozent, double celsius) {
   const double fahrenheit = celsius * 9 / 5 + 32;
-  const double zeile = (fahrenheit - kTabelleVonF) / kTabelleSchrittF;
-  const double spalte = (prozent - kEthylenglykolVon) / kAnteilSchritt;
-  const double letzteZeile = static_cast<double>(kEthylenglykol.size() - 1);
-  const double letzteSpalte = static_cast<double>(kEthylenglykol[0].size() - 1);
-  // A hundredth of a kelvin of slack for the ends as the window names them in °C.
-  if (!(zeile >= -1e-3 && zeile <= letzteZeile + 1e-3 && spalte >= 0 && spalte <= letzteSpalte)) {
-    return std::nullopt;
-  }
-  const double z = std::clamp(zeile, 0.0, letzteZeile);
-  // Linear in temperature and share between the four neighbours.
-  const auto z0 = static_cast<std::size_t>(std::min(std::floor(z), letzteZeile - 1));
-  const auto s0 = static_cast<std::size_t>(std::min(std::floor(spalte), letzteSpalte - 1));
-  const double fz = z - static_cast<double>(z0);
-  const double fs = spalte - static_cast<double>(s0);
-  const auto& t = kEthylenglykol;
-  const double unten = t[z0][s0] + fs * (t[z0][s0 + 1] - t[z0][s0]);
-  const double oben = t[z0 + 1][s0] + fs * (t[z0 + 1][s0 + 1] - t[z0 + 1][s0]);
-  return (unten + fz * (oben - unten)) * kPfundProKubikfuss;
+  const std::optional<double> pfund =
+      ZwischenDenZeilen(kEthylenglykol, (fahrenheit - kTabelleVonF) / kTabelleSchrittF,
+                        (prozent - kEthylenglykolVon) / kAnteilSchritt);
+  if (!pfund) return std::nullopt;
+  return *pfund * kPfundProKubikfuss;
+}
+
+std::optional<double> DichtePropylenglykol(double prozent, double celsius) {
+  return ZwischenDenZeilen(kPropylenglykol, (celsius - kPropylenglykolTmin) / kPropylenSchrittK,
+                           (prozent - kPropylenglykolVon) / kAnteilSchritt);
+}
+
+std::optional<double> GefrierpunktEthylenglykol(double prozent) {
+  return ZwischenDenPunkten(kGefrierpunktEthylen, prozent);
+}
+
+std::optional<double> GefrierpunktPropylenglykol(double prozent) {
+  return ZwischenDenPunkten(kGefrierpunktPropylen, prozent);
 }

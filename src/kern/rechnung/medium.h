@@ -1,6 +1,6 @@
 // The heating fluid of a closed plant and how much it expands between the cold fill and the
-// highest operating temperature, for water from IAPWS-IF97 and for water with ethylene glycol
-// from the published table of its density.
+// highest operating temperature, for water from IAPWS-IF97 and for water with ethylene or
+// propylene glycol from the published tables of their density, with the mixtures' freezing points.
 #pragma once
 
 #include <optional>
@@ -26,3 +26,20 @@ inline constexpr double kEthylenglykolVon = 10.0;    // % by volume
 inline constexpr double kEthylenglykolBis = 60.0;    // % by volume
 inline constexpr double kEthylenglykolTmin = -1.1;   // °C (30 °F)
 inline constexpr double kEthylenglykolTmax = 121.1;  // °C (250 °F)
+
+// The density of water with propylene glycol in kg/m³ at `celsius`, for a share of `prozent` per
+// cent by volume, interpolated in the published table; nothing outside the table (10 to 60 %,
+// 0 to 125 °C).
+std::optional<double> DichtePropylenglykol(double prozent, double celsius);
+
+// The ends of that table, as the window names them.
+inline constexpr double kPropylenglykolVon = 10.0;    // % by volume
+inline constexpr double kPropylenglykolBis = 60.0;    // % by volume
+inline constexpr double kPropylenglykolTmin = 0.0;    // °C
+inline constexpr double kPropylenglykolTmax = 125.0;  // °C
+
+// The freezing point in °C of water with `prozent` per cent by volume of ethylene or propylene
+// glycol, linear between the points of the published tables; nothing beyond the last point
+// (ethylene glycol 57.8 %, propylene glycol 60 %) or below 0 %.
+std::optional<double> GefrierpunktEthylenglykol(double prozent);
+std::optional<double> GefrierpunktPropylenglykol(double prozent);

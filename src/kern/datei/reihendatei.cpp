@@ -1,6 +1,7 @@
 #include "kern/datei/reihendatei.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -115,7 +116,8 @@ Ergebnis<Gefaessreihe> LeseGefaessreihe(std::string_view text, std::string herku
 
   Gefaessreihe reihe;
   reihe.herkunft = std::move(herkunft);
-  std::vector<std::size_t> zeilen;  // the line of each vessel, for a duplicate's fault
+  // The line of each vessel by size and PS, for a duplicate's fault.
+  std::map<std::pair<double, double>, std::size_t> zeilen;
   bool erste = true;
   std::size_t nummer = 0;
   for (std::size_t anfang = 0; anfang < text.size();) {
@@ -165,16 +167,13 @@ Ergebnis<Gefaessreihe> LeseGefaessreihe(std::string_view text, std::string herku
       return Fehler(nummer, "Vordruck " + Genannt(spalten[2]) + " liegt über PS " +
                                 Genannt(spalten[1]) + ".");
     }
-    for (std::size_t i = 0; i < reihe.gefaesse.size(); ++i) {
-      const Reihengefaess& frueher = reihe.gefaesse[i];
-      if (frueher.nenninhalt == *vn && frueher.ps == *ps) {
-        return Fehler(nummer, "Das Gefäß " + Genannt(spalten[0]) + " l mit PS " +
-                                  Genannt(spalten[1]) + " bar steht schon in Zeile " +
-                                  std::to_string(zeilen[i]) + ".");
-      }
+    const auto [frueher, neu] = zeilen.try_emplace({*vn, *ps}, nummer);
+    if (!neu) {
+      return Fehler(nummer, "Das Gefäß " + Genannt(spalten[0]) + " l mit PS " +
+                                Genannt(spalten[1]) + " bar steht schon in Zeile " +
+                                std::to_string(frueher->second) + ".");
     }
     reihe.gefaesse.push_back({*vn, *ps, *vordruck});
-    zeilen.push_back(nummer);
   }
   if (reihe.gefaesse.empty()) return Fehlschlag{{}, "Die Datei enthält kein Gefäß."};
   std::stable_sort(reihe.gefaesse.begin(), reihe.gefaesse.end(),

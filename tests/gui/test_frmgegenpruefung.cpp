@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,10 +19,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "gui/basis/gefaessreihendatei.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/malziel.h"
@@ -443,11 +449,19 @@ class TestFrmGegenpruefung : public QObject {
           b5 + "VA = 1200 l       Wasserinhalt der Anlage           aus der Berechnung",
           b5 + "tr = 75 °C        Rücklauftemperatur                Eingabeformular",
           b5 + "Ausdehnungsvolumen       Ve = n · VA = 0,03562 · 1200 = 42,74 l",
-          // (42.74 + 6.00) · 3.663 = 178.535, rounded up 178,6 as the row says; the result is
-          // too long for the line and stands under the formula, two columns further in.
-          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,74 + 6,00) · 3,663",
-          QString(32, QLatin1Char(' ')) + "= 178,6 l (aufgerundet)",
-          b5 + "Vordruck einstellen: 1,19 bar (p0 aus pst + pD + 0,2 bar)"}) {
+          // (42.74 + 6.00) · 3.663 = 178.535, rounded up 178,6 as the row says.
+          b5 +
+              "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,74 + 6,00) · 3,663 = 178,6 l "
+              "(aufgerundet)",
+          // 2.180969 · 140 / 134 − 1 = 1.27862, rounded up 1,28; the result is too long for the
+          // line and stands under the formula, two columns further in.
+          b5 + "Fülldruck, untere Grenze pa,min = (p0 + 1) · Vk / (Vk − VV) − 1 = (1,18 + 1) · 140 "
+               "/ (140 − 6,00) − 1",
+          QString(32, QLatin1Char(' ')) + "= 1,28 bar (aufgerundet)",
+          b5 + "Vordruck einstellen: 1,19 bar (p0 aus pst + pD + 0,2 bar)",
+          // The series' lines: 200 l is the smallest of the shipped series above 178,6 l.
+          b5 + "Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar",
+          b5 + "Vordruck vor dem Befüllen von 1,50 auf 1,19 bar ändern"}) {
       QVERIFY2(zeilen.contains(soll), qPrintable(soll));
     }
     // The verdict with the intermediate vessel is longer than the line: broken at a blank, the
@@ -463,7 +477,7 @@ class TestFrmGegenpruefung : public QObject {
 
     // Nothing runs past the paper: below the title every line, continued ones included, fits
     // the body font's columns.
-    const QFontMetricsF koerper(Schrift(QStringLiteral("Courier New"), 9), &drucker);
+    const QFontMetricsF koerper(Schrift(QStringLiteral("Courier New"), 8), &drucker);
     const int spalten = int(drucker.width() / koerper.averageCharWidth());
     for (qsizetype i = titel + 1; i < zeilen.size(); ++i) {
       QVERIFY2(zeilen[i].size() <= spalten, qPrintable(zeilen[i]));
@@ -476,6 +490,124 @@ class TestFrmGegenpruefung : public QObject {
                                 QStringLiteral("p0 = 1,19 bar")}) {
       QVERIFY2(text.contains(soll), qPrintable(soll));
     }
+  }
+
+  // --- The vessel from the series ---------------------------------------------------------
+
+  // The shipped series for the example plant (VN,min 178,6 l, psv 2,5 bar, 1,19 bar to set):
+  // 200 l with PS 3 is the smallest that holds it; delivered at 1,50 bar. The box offers the
+  // proposal first, then every size.
+  void reiheMitgeliefert() {
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    QCOMPARE(Label(fenster, "lblReihe"), QStringLiteral("Gefäßreihe: mitgelieferte Reihe"));
+    QCOMPARE(Label(fenster, "lblVorschlag"),
+             QStringLiteral("Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"));
+    QCOMPARE(Label(fenster, "lblPruefungKatalog"),
+             QStringLiteral("Katalog: Vk = 140 l < VN,min = 178,6 l – zu klein"));
+    QCOMPARE(Label(fenster, "lblPruefungReihe"),
+             QStringLiteral("Reihe: 200 l ≥ VN,min = 178,6 l, PS 3,0 bar ≥ psv = 2,5 bar – "
+                            "ausreichend"));
+    QCOMPARE(Label(fenster, "lblVordruckAendern"),
+             QStringLiteral("Vordruck vor dem Befüllen von 1,50 auf 1,19 bar ändern"));
+    QVERIFY(!fenster.findChild<QLabel*>(QStringLiteral("lblWahl")));
+    QCOMPARE(Label(fenster, "lblFehlerGefaess"), QString());
+    auto* box = fenster.findChild<QComboBox*>(QStringLiteral("cboGefaess"));
+    QVERIFY(box);
+    QCOMPARE(box->count(), 1 + 34);
+    QCOMPARE(box->itemText(0), QStringLiteral("Vorschlag"));
+    QCOMPARE(box->itemText(1), QStringLiteral("8 l, PS 3,0 bar"));
+    QCOMPARE(box->itemText(34), QStringLiteral("1000 l, PS 6,0 bar"));
+  }
+
+  // Another size chosen: the choice goes out with its parallel count, which follows VN,min when
+  // another input changes it. 178,6 / 80 = 2.23: three. Filled at 40 °C instead of 10 °C:
+  // ρ(40 °C) = 992.31 kg/m³ at 3 bar (IAPWS-IF97) gives n = 992.31 / 965.41 − 1 = 0.02786,
+  // (33.43 + 6) · 3.66287 = 144.4 l: two. "Vorschlag" takes the choice back.
+  void gefaessWaehlen() {
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    QSignalSpy geaendert(&fenster, &frmGegenpruefung::eingabenGeaendert);
+    auto* box = fenster.findChild<QComboBox*>(QStringLiteral("cboGefaess"));
+    box->setCurrentIndex(box->findText(QStringLiteral("80 l, PS 3,0 bar")));
+    QCOMPARE(geaendert.size(), 1);
+    QCOMPARE(fenster.eingaben().serienGefaess, (Serienwahl{80, 3, 3}));
+    QCOMPARE(geaendert.at(0).at(0).value<Nachweiseingaben>().serienGefaess, (Serienwahl{80, 3, 3}));
+    QCOMPARE(
+        Label(fenster, "lblWahl"),
+        QStringLiteral("Gewählt aus der Reihe: 3 × 80 l parallel, PS 3,0 bar, zusammen 240 l"));
+    QCOMPARE(Label(fenster, "lblPruefungReihe"),
+             QStringLiteral("Reihe: 3 × 80 l = 240 l ≥ VN,min = 178,6 l, PS 3,0 bar ≥ psv = 2,5 "
+                            "bar – ausreichend"));
+    QCOMPARE(Label(fenster, "lblVorschlag"),
+             QStringLiteral("Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"));
+
+    auto* fuellung = fenster.findChild<QLineEdit*>(QStringLiteral("txtFuelltemperatur"));
+    fuellung->selectAll();
+    QTest::keyClicks(fuellung, QStringLiteral("40"));
+    QCOMPARE(fenster.eingaben().serienGefaess, (Serienwahl{80, 3, 2}));
+    QCOMPARE(
+        Label(fenster, "lblWahl"),
+        QStringLiteral("Gewählt aus der Reihe: 2 × 80 l parallel, PS 3,0 bar, zusammen 160 l"));
+
+    box->setCurrentIndex(0);
+    QCOMPARE(fenster.eingaben().serienGefaess, std::nullopt);
+    QVERIFY(!fenster.findChild<QLabel*>(QStringLiteral("lblWahl")));
+  }
+
+  // A project's choice that the series lacks stays chosen, named as such.
+  void wahlNichtInDerReihe() {
+    projekt_.nachweis.serienGefaess = Serienwahl{90, 4, 2};
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    auto* box = fenster.findChild<QComboBox*>(QStringLiteral("cboGefaess"));
+    QCOMPARE(box->currentText(), QStringLiteral("90 l, PS 4,0 bar (nicht in der Reihe)"));
+    QCOMPARE(Label(fenster, "lblWahl"),
+             QStringLiteral("Gewählt aus der Reihe: 90 l, PS 4,0 bar – nicht in dieser Reihe"));
+    QCOMPARE(fenster.eingaben(), projekt_.nachweis);
+  }
+
+  // A supplier's file beside the settings replaces the shipped series, on the window and on its
+  // printed page: 180 l holds 178,6 l and comes delivered at the 1,19 bar to set. A faulty file is
+  // named with its fault beside the box, and the shipped series holds.
+  void reiheAusDatei() {
+    const QString datei = Gefaessreihendatei();
+    QCOMPARE(QFileInfo(datei).absolutePath(), QFileInfo(QSettings().fileName()).absolutePath());
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    const auto schreibe = [&](const QByteArray& inhalt) {
+      QFile f(datei);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QCOMPARE(f.write(inhalt), inhalt.size());
+    };
+    struct Weg {
+      QString datei;
+      ~Weg() { QFile::remove(datei); }
+    } weg{datei};
+
+    schreibe("Nenninhalt;PS;Vordruck\n150;3;1,19\n180;3;1,19\n250;3;1\n");
+    {
+      frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+      QCOMPARE(Label(fenster, "lblReihe"),
+               QStringLiteral("Gefäßreihe: ") + QDir::toNativeSeparators(datei));
+      QCOMPARE(Label(fenster, "lblVorschlag"),
+               QStringLiteral("Vorschlag aus der Reihe: 1 × 180 l, PS 3,0 bar"));
+      QCOMPARE(Label(fenster, "lblVordruckAendern"),
+               QStringLiteral("Vordruck ab Werk 1,19 bar passt, nicht ändern"));
+      QCOMPARE(fenster.findChild<QComboBox*>(QStringLiteral("cboGefaess"))->count(), 4);
+      dialoge_.antworten = {pfad(QStringLiteral("reihe"))};
+      QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdPdf")), Qt::LeftButton);
+      const QString text = PdfText(pfad(QStringLiteral("reihe.pdf")));
+      QVERIFY2(text.contains(QStringLiteral("Vorschlag aus der Reihe: 1 × 180 l, PS 3,0 bar")),
+               qPrintable(text));
+    }
+
+    schreibe("80;3;1,5\n80 l;3;1,5\n");
+    frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
+    QCOMPARE(Label(fenster, "lblFehlerGefaess"),
+             QStringLiteral("Gefäßreihe „%1“ nicht verwendet, es gilt die mitgelieferte Reihe: "
+                            "Zeile 2: Nenninhalt „80 l“ ist keine Zahl.")
+                 .arg(QDir::toNativeSeparators(datei)));
+    QCOMPARE(Label(fenster, "lblReihe"), QStringLiteral("Gefäßreihe: mitgelieferte Reihe"));
+    QCOMPARE(Label(fenster, "lblVorschlag"),
+             QStringLiteral("Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"));
+    QCOMPARE(dialoge_.meldungen.size(), 0);
   }
 };
 

@@ -22,7 +22,7 @@ constexpr int kLinks = 6;
 constexpr int kZweite = 24;
 constexpr int kDritte = 58;
 constexpr int kFormel = 31;
-constexpr double kKoerper = 9;  // points
+constexpr double kKoerper = 8;  // points
 // Of the diagram's height in millimetres: at most this, at least this.
 constexpr double kDiagrammHoechstens = 110;
 constexpr double kDiagrammMindestens = 45;
@@ -73,7 +73,8 @@ void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
 
 }  // namespace
 
-void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben) {
+void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben,
+                   const Gefaessreihe& reihe) {
   const char dezimal = ziel.dezimal();
   const Nachweis nachweis = ErstelleNachweis(projekt, eingaben);
   const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
@@ -85,8 +86,8 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben
   Schreibe(ziel, 9, QString(70, QLatin1Char('_')));
   ziel.zeilenende();
 
-  // A point smaller than the report's body, so that formulas, verdicts and the diagram share
-  // one page.
+  // Two points smaller than the report's body, so that formulas, verdicts, the vessel from the
+  // series and the diagram share one page.
   const QFont normal = Schrift(QStringLiteral("Courier New"), kKoerper);
   const QFont fett = Schrift(QStringLiteral("Courier New"), kKoerper, true);
   ziel.setzeSchrift(normal);
@@ -124,6 +125,11 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben
     ziel.setzeSchrift(normal);
   }
   ziel.zeilenende();
+  // The vessel from the series.
+  for (const std::string& zeile : SchreibeReihe(reihe, nachweis.en12828, dezimal).zeilen()) {
+    Absatz(ziel, kLinks, KernText(zeile), spalten - kLinks);
+  }
+  ziel.zeilenende();
   Absatz(ziel, kLinks,
          KernText(kVordruckEinstellen) + QStringLiteral(": ") + KernText(text.vordruck) +
              QStringLiteral(" (") + KernText(text.vordruckHerkunft) + QLatin1Char(')'),
@@ -143,14 +149,15 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben
   });
 }
 
-Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal) {
+Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal,
+                          const Gefaessreihe& reihe) {
   return {QStringLiteral("Varneko-Gegenpruefung"),
           QStringLiteral("Varneko Gegenprüfung als PDF speichern"),
           Dateivorschlag(projekt.persDat, QStringLiteral("pdf"), QStringLiteral("Gegenprüfung")),
           QStringLiteral("Der Nachweis wurde nicht gedruckt."),
-          [&projekt, eingaben, dezimal](QPagedPaintDevice& geraet) {
+          [&projekt, eingaben, dezimal, reihe](QPagedPaintDevice& geraet) {
             Malziel ziel(geraet, QFont(), dezimal);
-            Nachweisseite(ziel, projekt, eingaben);
+            Nachweisseite(ziel, projekt, eingaben, reihe);
             return ziel.beende();
           }};
 }

@@ -6,13 +6,17 @@
 #include "gui/druck/druckstueck.h"
 #include "kern/nachweiseingaben.h"
 #include "kern/projekt.h"
+#include "kern/rechnung/gefaessreihe.h"
 
 class Malziel;
 class QPaintDevice;
 
-// Writes the page of the project with the window's inputs `eingaben` into the sink from the
-// device's default font on; the diagram fills what is left of the page below the texts.
-void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben);
+// Writes the page of the project with the window's inputs `eingaben` and the vessel series
+// `reihe` into the sink from the device's default font on; the diagram fills what is left of the
+// page below the texts.
+void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben,
+                   const Gefaessreihe& reihe = MitgelieferteGefaessreihe());
 
 // The page for the print commands: "Drucken" and "Als PDF speichern…" of the cross-check.
-Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal);
+Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal,
+                          const Gefaessreihe& reihe = MitgelieferteGefaessreihe());

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointF>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -13,7 +14,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "gui/basis/kerntext.h"
@@ -22,6 +26,7 @@
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/nachweisdruck.h"
 #include "kern/bericht/nachweistext.h"
+#include "kern/rechnung/gefaessreihe.h"
 #include "kern/rechnung/medium.h"
 #include "kern/zahlen.h"
 
@@ -111,8 +116,29 @@ QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
   return raster;
 }
 
+// --- The vessel from the series ---------------------------------------------------------------
+
+// The series' lines under the verdicts, each with a name for the tests.
+QVBoxLayout* Reihenblock(const Reihentext& text, QWidget* fenster) {
+  auto* block = new QVBoxLayout;
+  const auto zeile = [&](const std::string& inhalt, const char* name) {
+    auto* label = Nachweislabel(KernText(inhalt), fenster, name);
+    label->setWordWrap(true);
+    block->addWidget(label);
+  };
+  zeile(text.herkunft, "lblReihe");
+  zeile(text.vorschlag, "lblVorschlag");
+  if (text.wahl) zeile(*text.wahl, "lblWahl");
+  if (text.katalog) zeile(*text.katalog, "lblPruefungKatalog");
+  if (text.reihe) zeile(*text.reihe, "lblPruefungReihe");
+  if (text.vordruck) zeile(*text.vordruck, "lblVordruckAendern");
+  return block;
+}
+
+// ---------------------------------------------------------------------------------------------
+
 // Everything beside the diagram, from the title down to the commissioning pressures.
-QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
+QVBoxLayout* Textspalte(const Nachweistext& text, const Reihentext& reihe, QWidget* fenster) {
   auto* links = new QVBoxLayout;
   auto* titel = Nachweislabel(KernText(kNachweisTitel), fenster, "lblTitel");
   titel->setFont(Schrift(QStringLiteral("Times New Roman"), 11.25, true));
@@ -143,6 +169,8 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
     links->addWidget(grenze);
   }
   links->addSpacing(Twips(120));
+  links->addLayout(Reihenblock(reihe, fenster));
+  links->addSpacing(Twips(120));
   links->addLayout(Inbetriebnahme(text, fenster));
   links->addStretch(1);
   return links;
@@ -156,7 +184,8 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
       projekt_(projekt),
       dialoge_(dialoge),
       dezimal_(dezimal),
-      eingaben_(projekt.nachweis) {
+      eingaben_(projekt.nachweis),
+      reihe_(LadeGefaessreihe(Gefaessreihendatei())) {
   setObjectName(QStringLiteral("frmGegenpruefung"));
   setWindowTitle(KernText(kNachweisTitel));
   Hintergrund(*this);
@@ -189,7 +218,9 @@ void frmGegenpruefung::zeigeErgebnis() {
   neu->setObjectName(QStringLiteral("ergebnis"));
   auto* reihe = new QHBoxLayout(neu);
   reihe->setContentsMargins(0, 0, 0, 0);
-  reihe->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal_), neu), 1);
+  reihe->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal_),
+                              SchreibeReihe(reihe_.reihe, nachweis.en12828, dezimal_), neu),
+                   1);
   reihe->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal_), neu));
   if (ergebnis_) {
     // The layout hands back the old widget's item, which is then ours to delete.
@@ -247,14 +278,61 @@ QGridLayout* frmGegenpruefung::eingabeleiste() {
   txtMindestdruck_->setPlaceholderText(QStringLiteral("keiner"));
   zeile(QStringLiteral("&Mindestdruck pZ in bar:"), txtMindestdruck_, "txtMindestdruck",
         &lblFehlerMindestdruck_);
+  gefaessleiste(zeile);
   raster->setColumnStretch(2, 1);
   txtGlykolanteil_->setEnabled(eingaben_.medium != Medium::Wasser);
   for (QLineEdit* box : {txtFuelltemperatur_, txtGlykolanteil_, txtMindestdruck_}) {
     connect(box, &QLineEdit::textEdited, this, &frmGegenpruefung::eingabenGeandert);
   }
   connect(cboMedium_, &QComboBox::currentIndexChanged, this, &frmGegenpruefung::eingabenGeandert);
+  connect(cboGefaess_, &QComboBox::currentIndexChanged, this, &frmGegenpruefung::eingabenGeandert);
   return raster;
 }
+
+// --- The vessel from the series ---------------------------------------------------------------
+
+void frmGegenpruefung::gefaessleiste(
+    const std::function<void(const QString&, QWidget*, const char*, QLabel**)>& zeile) {
+  cboGefaess_ = new QComboBox(seite_);
+  cboGefaess_->addItem(QStringLiteral("Vorschlag"));
+  const auto groesse = [this](double nenninhalt, double ps) {
+    return KernText(TextLokal(static_cast<float>(nenninhalt), dezimal_) + " l, PS " +
+                    Festkomma(ps, 1, dezimal_) + " bar");
+  };
+  for (const Reihengefaess& g : reihe_.reihe.gefaesse) {
+    cboGefaess_->addItem(groesse(g.nenninhalt, g.ps),
+                         QVariant::fromValue(QPointF(g.nenninhalt, g.ps)));
+  }
+  if (const std::optional<Serienwahl>& wahl = eingaben_.serienGefaess) {
+    const QVariant gewaehlt = QVariant::fromValue(QPointF(wahl->nenninhalt, wahl->ps));
+    int index = cboGefaess_->findData(gewaehlt);
+    // The project's choice stays even where this series lacks it; the texts say so.
+    if (index < 0) {
+      cboGefaess_->addItem(
+          groesse(wahl->nenninhalt, wahl->ps) + QStringLiteral(" (nicht in der Reihe)"), gewaehlt);
+      index = cboGefaess_->count() - 1;
+    }
+    cboGefaess_->setCurrentIndex(index);
+  }
+  QLabel* fehlerReihe = nullptr;
+  zeile(QStringLiteral("&Gefäß aus der Reihe:"), cboGefaess_, "cboGefaess", &fehlerReihe);
+  fehlerReihe->setWordWrap(true);
+  fehlerReihe->setText(reihe_.fehler);
+}
+
+std::optional<Serienwahl> frmGegenpruefung::serienwahl(const Nachweiseingaben& neu) const {
+  if (cboGefaess_->currentIndex() <= 0) return std::nullopt;
+  const QPointF groesse = cboGefaess_->currentData().toPointF();
+  Serienwahl wahl{groesse.x(), groesse.y(), 1};
+  // As many in parallel as VN,min asks with the other inputs as they now stand.
+  Nachweiseingaben mit = neu;
+  mit.serienGefaess = wahl;
+  const Gegenpruefung pruefung = ErstelleNachweis(projekt_, mit).en12828;
+  wahl.anzahl = ParallelNoetig(wahl.nenninhalt, pruefung).value_or(1);
+  return wahl;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void frmGegenpruefung::eingabenGeandert() {
   Nachweiseingaben neu = eingaben_;
@@ -296,7 +374,9 @@ void frmGegenpruefung::eingabenGeandert() {
                                                   "oder das Feld leeren."))) {
     neu.mindestdruck = *p;
   }
-  if (!gueltig || neu == eingaben_) return;
+  if (!gueltig) return;
+  neu.serienGefaess = serienwahl(neu);
+  if (neu == eingaben_) return;
   eingaben_ = neu;
   zeigeErgebnis();
   emit eingabenGeaendert(eingaben_);
@@ -339,10 +419,11 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
     knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
   }
   connect(cmdDrucken, &QPushButton::clicked, this, [this] {
-    Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_));
+    Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
   });
-  connect(cmdPdf, &QPushButton::clicked, this,
-          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_)); });
+  connect(cmdPdf, &QPushButton::clicked, this, [this] {
+    Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
+  });
   connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* knoepfe = new QHBoxLayout;

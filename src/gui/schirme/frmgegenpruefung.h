@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 
+#include "gui/basis/gefaessreihendatei.h"
 #include "kern/projekt.h"
 
 class Dialoge;
@@ -30,8 +33,8 @@ class frmGegenpruefung : public QDialog {
   const Nachweiseingaben& eingaben() const { return eingaben_; }
 
  signals:
-  // The engineer changed the fill temperature, the fluid or pZ, and the check was worked out
-  // again with them.
+  // The engineer changed the fill temperature, the fluid, pZ or the vessel from the series, and
+  // the check was worked out again with them.
   void eingabenGeaendert(const Nachweiseingaben& eingaben);
 
  protected:
@@ -42,6 +45,13 @@ class frmGegenpruefung : public QDialog {
   QHBoxLayout* knopfleiste();
   // The boxes of the window's own inputs, with a line for a fault beside each.
   QGridLayout* eingabeleiste();
+  // The box of the vessel from the series, added through the input bar's `zeile`, with the line
+  // for a series file that could not be used beside it.
+  void gefaessleiste(
+      const std::function<void(const QString&, QWidget*, const char*, QLabel**)>& zeile);
+  // The size chosen in the box with as many in parallel as VN,min asks under the inputs `neu`;
+  // nothing while "Vorschlag" is chosen.
+  std::optional<Serienwahl> serienwahl(const Nachweiseingaben& neu) const;
   // Reads the boxes; where all hold valid values, works the check out again with them.
   void eingabenGeandert();
   // The texts and the diagram for the inputs as they stand, in place of the former ones.
@@ -55,6 +65,8 @@ class frmGegenpruefung : public QDialog {
   QLabel* lblFehlerFuelltemperatur_ = nullptr;
   QLabel* lblFehlerGlykolanteil_ = nullptr;
   QLabel* lblFehlerMindestdruck_ = nullptr;
+  // "Vorschlag", then every size of the series; a size chosen that the series lacks comes last.
+  QComboBox* cboGefaess_ = nullptr;
   QWidget* ergebnis_ = nullptr;
 
   QWidget* seite_ = nullptr;
@@ -65,4 +77,6 @@ class frmGegenpruefung : public QDialog {
   const char dezimal_;
   // What the window works the check out with: the project's own until the engineer changes them.
   Nachweiseingaben eingaben_;
+  // The series as it was when the window opened: a supplier's file, else the shipped one.
+  const GeladeneReihe reihe_;
 };

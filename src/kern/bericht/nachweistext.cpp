@@ -452,3 +452,104 @@ std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezim
   return "Achtung: Gefäß zu klein (" + zuKlein + "), mindestens " +
          MindestVolumen(mindestens, dezimal);
 }
+
+// --- The vessel from the series -----------------------------------------------------------
+
+namespace {
+
+std::string Gefaessmenge(const Gefaessvorschlag& v, char d) {
+  const std::string ps = ", PS " + MitEinheit(Festkomma(v.gefaess.ps, 1, d), "bar");
+  const std::string vn = MitEinheit(Eingabe(v.gefaess.nenninhalt, d), "l");
+  if (v.anzahl == 1) return "1 × " + vn + ps;
+  return std::to_string(v.anzahl) + " × " + vn + " parallel" + ps + ", zusammen " +
+         MitEinheit(Eingabe(Runden(v.gesamtinhalt(), 1), d), "l");
+}
+
+// Why the series gives no vessel.
+std::string KeinGefaess(const Gefaessreihe& reihe, double nenninhalt, const Gegenpruefung& g,
+                        char d) {
+  if (g.abblasedruckZuNiedrig) return "keiner: Abblasedruck zu niedrig";
+  const std::string psv = "psv = " + MitEinheit(Eingabe(g.ein.abblasedruck, d), "bar");
+  if (std::none_of(reihe.gefaesse.begin(), reihe.gefaesse.end(),
+                   [&](const Reihengefaess& r) { return r.ps >= g.ein.abblasedruck; })) {
+    return "keiner: kein Gefäß der Reihe hat PS ≥ " + psv;
+  }
+  return "keiner: mehr als " + std::to_string(kParallelHoechstens) + " × " +
+         MitEinheit(Eingabe(nenninhalt, d), "l") + " parallel nötig";
+}
+
+std::string Groessenpruefung(double inhalt, const Gegenpruefung& g, char d) {
+  const bool reicht = inhalt >= g.mindestvolumenAufgerundet;
+  return (reicht ? " ≥ VN,min = " : " < VN,min = ") + MindestVolumen(g.mindestvolumen, d);
+}
+
+}  // namespace
+
+std::vector<std::string> Reihentext::zeilen() const {
+  std::vector<std::string> alle{herkunft, vorschlag};
+  for (const std::optional<std::string>* zeile : {&wahl, &katalog, &reihe, &vordruck}) {
+    if (*zeile) alle.push_back(**zeile);
+  }
+  return alle;
+}
+
+Reihentext SchreibeReihe(const Gefaessreihe& reihe, const Gegenpruefung& g, char d) {
+  Reihentext text;
+  text.herkunft = "Gefäßreihe: " + reihe.herkunft;
+  const std::optional<Gefaessvorschlag> vorschlag = SchlageGefaessVor(reihe, g);
+  double groesstes = 0;
+  for (const Reihengefaess& r : reihe.gefaesse) {
+    if (r.ps >= g.ein.abblasedruck) groesstes = std::max(groesstes, r.nenninhalt);
+  }
+  text.vorschlag = "Vorschlag aus der Reihe: " +
+                   (vorschlag ? Gefaessmenge(*vorschlag, d) : KeinGefaess(reihe, groesstes, g, d));
+
+  std::optional<Gefaessvorschlag> geprueft = vorschlag;
+  if (const std::optional<Serienwahl>& wahl = g.ein.nachweis.serienGefaess) {
+    geprueft = GewaehltesGefaess(reihe, g);
+    std::string zeile = "Gewählt aus der Reihe: ";
+    if (geprueft) {
+      zeile += Gefaessmenge(*geprueft, d);
+    } else {
+      zeile += MitEinheit(Eingabe(wahl->nenninhalt, d), "l") + ", PS " +
+               MitEinheit(Festkomma(wahl->ps, 1, d), "bar");
+      const bool inReihe =
+          std::any_of(reihe.gefaesse.begin(), reihe.gefaesse.end(), [&](const Reihengefaess& r) {
+            return r.nenninhalt == wahl->nenninhalt && r.ps == wahl->ps;
+          });
+      if (!inReihe) {
+        zeile += " – nicht in dieser Reihe";
+      } else if (!g.abblasedruckZuNiedrig) {
+        zeile += " – mehr als " + std::to_string(kParallelHoechstens) + " parallel nötig";
+      }
+    }
+    text.wahl = zeile;
+  }
+  // Without a vessel at all the verdict says so already.
+  if (g.abblasedruckZuNiedrig) return text;
+
+  const std::string vk = MitEinheit(Eingabe(g.ein.katalogGefaess, d), "l");
+  text.katalog = "Katalog: Vk = " + vk + Groessenpruefung(g.ein.katalogGefaess, g, d) +
+                 (g.bestanden ? " – ausreichend" : " – zu klein");
+  if (!geprueft) return text;
+
+  const Reihengefaess& r = geprueft->gefaess;
+  const double inhalt = geprueft->gesamtinhalt();
+  const bool druckfest = r.ps >= g.ein.abblasedruck;
+  std::string zeile = "Reihe: ";
+  if (geprueft->anzahl > 1) {
+    zeile += std::to_string(geprueft->anzahl) + " × " + MitEinheit(Eingabe(r.nenninhalt, d), "l") +
+             " = ";
+  }
+  zeile += MitEinheit(Eingabe(Runden(inhalt, 1), d), "l") + Groessenpruefung(inhalt, g, d) +
+           ", PS " + MitEinheit(Festkomma(r.ps, 1, d), "bar") + (druckfest ? " ≥ " : " < ") +
+           "psv = " + MitEinheit(Eingabe(g.ein.abblasedruck, d), "bar") +
+           (druckfest ? " – ausreichend" : " – PS zu niedrig");
+  text.reihe = zeile;
+  const std::string soll = Festkomma(g.vordruckEinstellen, 2, d);
+  text.vordruck = geprueft->vordruckAendern
+                      ? "Vordruck vor dem Befüllen von " + Festkomma(r.werksvordruck, 2, d) +
+                            " auf " + soll + " bar ändern"
+                      : "Vordruck ab Werk " + soll + " bar passt, nicht ändern";
+  return text;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kern/rechnung/gefaessreihe.h"
 #include "kern/rechnung/gegenpruefung.h"
 
 struct Eingabezeile {
@@ -61,3 +62,21 @@ std::string Volumen(double liter, char dezimal);
 std::string MindestVolumen(double liter, char dezimal);
 // A fixed value of the rules (0,2 bar, 10,194 m per bar) as the formulas and the diagram show it.
 std::string Konstante(double wert, char dezimal);
+
+// The vessel from the series, as lines under the verdicts of the window and the printed page.
+struct Reihentext {
+  std::string herkunft;                 // "Gefäßreihe: mitgelieferte Reihe"
+  std::string vorschlag;                // "Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"
+  std::optional<std::string> wahl;      // the size the engineer chose instead
+  std::optional<std::string> katalog;   // Vk against VN,min
+  std::optional<std::string> reihe;     // the series' vessel against VN,min and its PS
+  std::optional<std::string> vordruck;  // the factory pre-pressure against the one to set
+
+  // Every line that is set, in this order.
+  std::vector<std::string> zeilen() const;
+};
+
+// The series' origin, its proposal, the size chosen where one is (pruefung.ein.nachweis), the
+// catalogue vessel and the series' vessel (the chosen one, else the proposal) checked side by side,
+// and whether its factory pre-pressure must be changed before filling.
+Reihentext SchreibeReihe(const Gefaessreihe& reihe, const Gegenpruefung& pruefung, char dezimal);

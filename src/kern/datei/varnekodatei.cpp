@@ -16,6 +16,7 @@
 #include "kern/datei/projektdatei.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/rechnung/eingabepruefung.h"
+#include "kern/zeichen.h"
 
 namespace {
 
@@ -91,51 +92,13 @@ std::string Genannt(std::string_view pfad) { return "„" + std::string(pfad) + 
 
 // --- Characters ---------------------------------------------------------------------------
 
-// The code point at `pos` and its length in bytes; length 0 where the bytes there are no UTF-8
-// (overlong forms, surrogates and values above U+10FFFF included).
-struct Zeichen {
-  char32_t wert;
-  std::size_t laenge;
-};
-
-Zeichen LiesZeichen(std::string_view text, std::size_t pos) {
-  const auto b = static_cast<unsigned char>(text[pos]);
-  if (b < 0x80) return {b, 1};
-  const std::size_t folgende = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
-  if (folgende == 0 || b > 0xF4 || folgende >= text.size() - pos) return {0, 0};
-  char32_t wert = b & (0x3F >> folgende);
-  for (std::size_t k = 1; k <= folgende; ++k) {
-    const auto f = static_cast<unsigned char>(text[pos + k]);
-    if ((f & 0xC0) != 0x80) return {0, 0};
-    wert = (wert << 6) | (f & 0x3F);
-  }
-  const char32_t kleinste = folgende == 1 ? 0x80 : folgende == 2 ? 0x800 : 0x10000;
-  if (wert < kleinste || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return {0, 0};
-  return {wert, folgende + 1};
-}
-
-// C0 and C1 controls, DEL, and the line and paragraph separators: nothing a one-line text holds.
-bool IstSteuerzeichen(char32_t z) {
-  return z < 0x20 || (z >= 0x7F && z < 0xA0) || z == 0x2028 || z == 0x2029;
-}
-
-// The offset of the first byte that breaks UTF-8, or npos.
-std::size_t Utf8Fehler(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const Zeichen z = LiesZeichen(text, pos);
-    if (z.laenge == 0) return pos;
-    pos += z.laenge;
-  }
-  return std::string_view::npos;
-}
-
 // What keeps a text from being a project text of the file, or nothing.
 std::optional<std::string> TextMangel(std::string_view text) {
   if (text.size() > kTextHoechstens) {
     return "ist länger als " + std::to_string(kTextHoechstens) + " Bytes";
   }
   for (std::size_t pos = 0; pos < text.size();) {
-    const Zeichen z = LiesZeichen(text, pos);
+    const Utf8Zeichen z = LiesUtf8Zeichen(text, pos);
     if (z.laenge == 0) return std::string("ist kein gültiges UTF-8");
     if (IstSteuerzeichen(z.wert)) {
       return std::string("enthält ein Steuerzeichen oder einen Zeilenumbruch");
@@ -151,7 +114,7 @@ std::string Anzeigename(std::string_view name) {
   std::string anzeige;
   std::size_t zeichen = 0;
   for (std::size_t pos = 0; pos < name.size();) {
-    const Zeichen z = LiesZeichen(name, pos);
+    const Utf8Zeichen z = LiesUtf8Zeichen(name, pos);
     if (z.laenge == 0) return anzeige + "…";
     if (++zeichen > kZeichenHoechstens) return anzeige + "…";
     if (IstSteuerzeichen(z.wert)) {

@@ -1,6 +1,9 @@
 #include "kern/rechnung/gefaessreihe.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "kern/zahlen.h"
 
 const Gefaessreihe& MitgelieferteGefaessreihe() {
   // Sizes as most makers offer them for heating; each with PS 3 bar and 6 bar, delivered at
@@ -18,21 +21,63 @@ const Gefaessreihe& MitgelieferteGefaessreihe() {
   return reihe;
 }
 
+bool VordruckAendern(double werksvordruck, const Gegenpruefung& pruefung) {
+  // As the engineer reads both: a factory pre-pressure of 1.499 bar shows as 1,50 and needs no
+  // change where 1,50 bar is to be set.
+  return Festkomma(werksvordruck, 2, '.') != Festkomma(pruefung.vordruckEinstellen, 2, '.');
+}
+
+std::optional<int> ParallelNoetig(double nenninhalt, const Gegenpruefung& pruefung) {
+  if (pruefung.abblasedruckZuNiedrig || !(nenninhalt > 0)) return std::nullopt;
+  const double bedarf = pruefung.mindestvolumenAufgerundet;
+  const double schaetzung = std::ceil(bedarf / nenninhalt);
+  if (!(schaetzung <= kParallelHoechstens + 1)) return std::nullopt;
+  int anzahl = std::max(1, static_cast<int>(schaetzung));
+  // The quotient may have lost its last bit either way; the product decides, as in the verdict.
+  while (anzahl > 1 && (anzahl - 1) * nenninhalt >= bedarf) --anzahl;
+  while (anzahl * nenninhalt < bedarf) ++anzahl;
+  if (anzahl > kParallelHoechstens) return std::nullopt;
+  return anzahl;
+}
+
 std::optional<Gefaessvorschlag> SchlageGefaessVor(const Gefaessreihe& reihe,
                                                   const Gegenpruefung& pruefung) {
   if (pruefung.abblasedruckZuNiedrig) return std::nullopt;
   const double bedarf = pruefung.mindestvolumenAufgerundet;
   const double abblasedruck = pruefung.ein.abblasedruck;
+  // Whatever order a supplier's file had: the smallest size that holds VN,min, the lower PS
+  // among equal sizes; else the largest size, the lower PS among equal sizes.
+  const Reihengefaess* passend = nullptr;
   const Reihengefaess* groesstes = nullptr;
   for (const Reihengefaess& g : reihe.gefaesse) {
     if (g.ps < abblasedruck) continue;
-    if (g.nenninhalt >= bedarf) {
-      return Gefaessvorschlag{g, 1, g.werksvordruck != pruefung.vordruckEinstellen};
+    if (g.nenninhalt >= bedarf && (passend == nullptr || g.nenninhalt < passend->nenninhalt ||
+                                   (g.nenninhalt == passend->nenninhalt && g.ps < passend->ps))) {
+      passend = &g;
     }
-    if (groesstes == nullptr || g.nenninhalt > groesstes->nenninhalt) groesstes = &g;
+    if (groesstes == nullptr || g.nenninhalt > groesstes->nenninhalt ||
+        (g.nenninhalt == groesstes->nenninhalt && g.ps < groesstes->ps)) {
+      groesstes = &g;
+    }
+  }
+  if (passend != nullptr) {
+    return Gefaessvorschlag{*passend, 1, VordruckAendern(passend->werksvordruck, pruefung)};
   }
   if (groesstes == nullptr) return std::nullopt;
-  const int anzahl = static_cast<int>(std::ceil(bedarf / groesstes->nenninhalt));
-  return Gefaessvorschlag{*groesstes, anzahl,
-                          groesstes->werksvordruck != pruefung.vordruckEinstellen};
+  const std::optional<int> anzahl = ParallelNoetig(groesstes->nenninhalt, pruefung);
+  if (!anzahl) return std::nullopt;
+  return Gefaessvorschlag{*groesstes, *anzahl, VordruckAendern(groesstes->werksvordruck, pruefung)};
+}
+
+std::optional<Gefaessvorschlag> GewaehltesGefaess(const Gefaessreihe& reihe,
+                                                  const Gegenpruefung& pruefung) {
+  const std::optional<Serienwahl>& wahl = pruefung.ein.nachweis.serienGefaess;
+  if (!wahl) return std::nullopt;
+  for (const Reihengefaess& g : reihe.gefaesse) {
+    if (g.nenninhalt != wahl->nenninhalt || g.ps != wahl->ps) continue;
+    const std::optional<int> anzahl = ParallelNoetig(g.nenninhalt, pruefung);
+    if (!anzahl) return std::nullopt;
+    return Gefaessvorschlag{g, *anzahl, VordruckAendern(g.werksvordruck, pruefung)};
+  }
+  return std::nullopt;
 }

@@ -29,19 +29,39 @@ struct Gefaessreihe {
 // The series that ships with the program: generic sizes, no maker's.
 const Gefaessreihe& MitgelieferteGefaessreihe();
 
+// More equal vessels than this in parallel are no sensible proposal (and the count stays far
+// from any limit of an int, however small pe − p0 makes VN,min).
+inline constexpr int kParallelHoechstens = 100;
+
 struct Gefaessvorschlag {
   Reihengefaess gefaess;
   int anzahl = 1;  // equal vessels in parallel, all with the same pre-pressure
-  // The factory pre-pressure differs from the one to set: it must be changed before filling.
+  // The factory pre-pressure differs from the one to set, both as shown to 0.01 bar: it must be
+  // changed before filling.
   bool vordruckAendern = false;
 
   double gesamtinhalt() const { return anzahl * gefaess.nenninhalt; }
   bool operator==(const Gefaessvorschlag&) const = default;
 };
 
-// The smallest vessel of the series with VN ≥ VN,min (as rounded up) and PS ≥ the set pressure;
-// where no single size is large enough, the largest size that stands the set pressure as often
-// as needed in parallel. Nothing where the check found no vessel possible or no size of the
-// series stands the set pressure.
+// The smallest vessel of the series with VN ≥ VN,min (as rounded up) and PS ≥ the set pressure,
+// the lower PS where two stand it; where no single size is large enough, the largest size that
+// stands the set pressure as often as needed in parallel. Nothing where the check found no vessel
+// possible, no size of the series stands the set pressure, or more than kParallelHoechstens
+// vessels would be needed.
 std::optional<Gefaessvorschlag> SchlageGefaessVor(const Gefaessreihe& reihe,
                                                   const Gegenpruefung& pruefung);
+
+// How many vessels of `nenninhalt` litres in parallel hold VN,min as rounded up: the fewest n with
+// n · VN ≥ VN,min, the comparison the verdict makes. Nothing where no vessel is possible or more
+// than kParallelHoechstens would be needed.
+std::optional<int> ParallelNoetig(double nenninhalt, const Gegenpruefung& pruefung);
+
+// The vessel the engineer chose (pruefung.ein.nachweis.serienGefaess) as the series holds it, as
+// often in parallel as VN,min asks, whatever its PS; nothing while none is chosen, where the series
+// has no vessel of that size and PS, where no vessel is possible or too many would be needed.
+std::optional<Gefaessvorschlag> GewaehltesGefaess(const Gefaessreihe& reihe,
+                                                  const Gegenpruefung& pruefung);
+
+// The factory pre-pressure differs from the pre-pressure to set as both are shown, to 0.01 bar.
+bool VordruckAendern(double werksvordruck, const Gegenpruefung& pruefung);

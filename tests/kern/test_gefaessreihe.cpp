@@ -1,0 +1,291 @@
+// The vessel series: the proposal from it for hand-worked plants, the size the engineer chose,
+// the lines the window and the printed page show, and the reader of a supplier's file with its
+// faults and the example of the format's description.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kern/bericht/nachweistext.h"
+#include "kern/datei/reihendatei.h"
+#include "kern/rechnung/gefaessreihe.h"
+#include "kern/rechnung/gegenpruefung.h"
+
+// A proposal as a failed expectation shows it.
+void PrintTo(const Gefaessvorschlag& v, std::ostream* os) {
+  *os << v.anzahl << " x " << v.gefaess.nenninhalt << " l, PS " << v.gefaess.ps << " bar, ab Werk "
+      << v.gefaess.werksvordruck << " bar" << (v.vordruckAendern ? ", ändern" : "");
+}
+
+namespace {
+
+// ---------------------------------------------------------------- the proposal
+
+// A check as the proposal reads it: VN,min as rounded up (the unrounded value 0.05 l below), the
+// set pressure, the pre-pressure to set.
+Gegenpruefung Pruefung(double vnMin, double psv, double vordruck = 1.19) {
+  Gegenpruefung g;
+  g.mindestvolumenAufgerundet = vnMin;
+  g.mindestvolumen = vnMin - 0.05;
+  g.ein.abblasedruck = psv;
+  g.vordruckEinstellen = vordruck;
+  return g;
+}
+
+Gegenpruefung OhneGefaess() {
+  Gegenpruefung g = Pruefung(0, 1.5);
+  g.abblasedruckZuNiedrig = true;
+  return g;
+}
+
+struct VorschlagFall {
+  const char* name;
+  Gegenpruefung pruefung;
+  std::optional<Gefaessvorschlag> vorschlag;
+};
+
+// The shipped series: 8 … 1000 l, each with PS 3 and 6 bar, 1.5 bar from the factory.
+TEST(Gefaessvorschlag, AusDerMitgeliefertenReihe) {
+  const VorschlagFall faelle[] = {
+      // VN = VN,min as shown passes, as the verdict's Vk ≥ VN,min does; 1.50 bar to set is the
+      // factory's.
+      {"genau 200 l", Pruefung(200.0, 3.0, 1.5), Gefaessvorschlag{{200, 3, 1.5}, 1, false}},
+      {"knapp darüber", Pruefung(200.1, 2.5), Gefaessvorschlag{{250, 3, 1.5}, 1, true}},
+      {"unter der kleinsten Größe", Pruefung(5.3, 2.5), Gefaessvorschlag{{8, 3, 1.5}, 1, true}},
+      // PS 3 does not stand 3.5 bar: the same size with PS 6.
+      {"PS-Filter", Pruefung(178.6, 3.5), Gefaessvorschlag{{200, 6, 1.5}, 1, true}},
+      // PS = psv stands it.
+      {"PS gleich psv", Pruefung(178.6, 3.0), Gefaessvorschlag{{200, 3, 1.5}, 1, true}},
+      // 2300 / 1000 = 2.3: three of the largest, together 3000 l.
+      {"über der größten Größe", Pruefung(2300.0, 3.5), Gefaessvorschlag{{1000, 6, 1.5}, 3, true}},
+      // 2000 / 1000 = 2 exactly: two hold it.
+      {"Vielfaches der größten", Pruefung(2000.0, 2.5), Gefaessvorschlag{{1000, 3, 1.5}, 2, true}},
+      {"100 parallel", Pruefung(100000.0, 2.5), Gefaessvorschlag{{1000, 3, 1.5}, 100, true}},
+      {"101 parallel", Pruefung(100000.1, 2.5), std::nullopt},
+      {"keine Größe hält psv", Pruefung(178.6, 6.5), std::nullopt},
+      {"kein Gefäß möglich", OhneGefaess(), std::nullopt},
+  };
+  for (const VorschlagFall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(SchlageGefaessVor(MitgelieferteGefaessreihe(), f.pruefung), f.vorschlag);
+  }
+}
+
+// The factory pre-pressure is compared as both are shown, to 0.01 bar: a pre-pressure to set a
+// bit off the decimal 1.50 still reads 1,50 and needs no change.
+TEST(Gefaessvorschlag, VordruckWieAngezeigt) {
+  EXPECT_FALSE(VordruckAendern(1.5, Pruefung(200, 3, std::nextafter(1.5, 2.0))));
+  EXPECT_FALSE(VordruckAendern(1.5, Pruefung(200, 3, std::nextafter(1.5, 1.0))));
+  EXPECT_TRUE(VordruckAendern(1.5, Pruefung(200, 3, 1.49)));
+  EXPECT_TRUE(VordruckAendern(1.5, Pruefung(200, 3, 1.51)));
+}
+
+// A supplier's series need not be in order: still the smallest size, and the lower PS of two.
+TEST(Gefaessvorschlag, UngeordneteReihe) {
+  const Gefaessreihe reihe{{{500, 10, 3}, {300, 6, 1}, {300, 4, 2}, {250, 3, 1}}, "Lieferant"};
+  EXPECT_EQ(SchlageGefaessVor(reihe, Pruefung(260, 3.5)), (Gefaessvorschlag{{300, 4, 2}, 1, true}));
+  // Beyond 500 l with 3.5 bar: the largest that stands it, twice.
+  EXPECT_EQ(SchlageGefaessVor(reihe, Pruefung(600, 3.5)),
+            (Gefaessvorschlag{{500, 10, 3}, 2, true}));
+}
+
+// A size chosen from the series: as often in parallel as VN,min asks, whatever its PS; nothing
+// for a size the series lacks.
+TEST(Gefaessvorschlag, GewaehlteGroesse) {
+  Gegenpruefung g = Pruefung(178.6, 3.5);
+  EXPECT_EQ(GewaehltesGefaess(MitgelieferteGefaessreihe(), g), std::nullopt);
+  // 178.6 / 80 = 2.23: three; PS 3 stays, the texts name it too low.
+  g.ein.nachweis.serienGefaess = Serienwahl{80, 3, 1};
+  EXPECT_EQ(GewaehltesGefaess(MitgelieferteGefaessreihe(), g),
+            (Gefaessvorschlag{{80, 3, 1.5}, 3, true}));
+  g.ein.nachweis.serienGefaess = Serienwahl{90, 3, 1};
+  EXPECT_EQ(GewaehltesGefaess(MitgelieferteGefaessreihe(), g), std::nullopt);
+  EXPECT_EQ(ParallelNoetig(80, OhneGefaess()), std::nullopt);
+  // 160 / 80 = 2 exactly.
+  EXPECT_EQ(ParallelNoetig(80, Pruefung(160.0, 2.5)), 2);
+}
+
+// ---------------------------------------------------------------- the lines of the window
+
+// The example plant of the cross-check: 1200 l, 90 °C, 10 m, psv 2.5 bar, Vk 140 l. By hand
+// (IAPWS-IF97 at 3 bar absolute: 999.7964 and 965.4094 kg/m³): n = 0.0356192, Ve = 42.743 l,
+// VV = 6 l, p0 = 10 / 10.194 + 0.2 = 1.180969 bar, to set 1,19 bar; Df = 3 / (2 − 1.180969) =
+// 3.66287, VN,min = 48.743 · 3.66287 = 178.539 l, shown 178,6 l.
+Gegenpruefung Beispielanlage(std::optional<Serienwahl> wahl = std::nullopt) {
+  Gegenpruefungseingaben e;
+  e.wasserinhalt = 1200;
+  e.ausdehnung = 0.0356;
+  e.temperatur = 90;
+  e.hoehe = 10;
+  e.abblasedruck = 2.5;
+  e.ruecklauf = 50;
+  e.katalogGefaess = 140;
+  e.nachweis.serienGefaess = wahl;
+  return Gegenpruefe(e);
+}
+
+TEST(Reihentext, Beispielanlage) {
+  const Reihentext t = SchreibeReihe(MitgelieferteGefaessreihe(), Beispielanlage(), ',');
+  EXPECT_EQ(t.herkunft, "Gefäßreihe: mitgelieferte Reihe");
+  EXPECT_EQ(t.vorschlag, "Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar");
+  EXPECT_EQ(t.wahl, std::nullopt);
+  EXPECT_EQ(t.katalog, "Katalog: Vk = 140 l < VN,min = 178,6 l – zu klein");
+  EXPECT_EQ(t.reihe, "Reihe: 200 l ≥ VN,min = 178,6 l, PS 3,0 bar ≥ psv = 2,5 bar – ausreichend");
+  EXPECT_EQ(t.vordruck, "Vordruck vor dem Befüllen von 1,50 auf 1,19 bar ändern");
+  EXPECT_EQ(t.zeilen().size(), 5U);
+}
+
+// 80 l chosen: 178.6 / 80 = 2.23, three in parallel, 240 l; it replaces the proposal in the check.
+TEST(Reihentext, GewaehlteGroesse) {
+  const Reihentext t =
+      SchreibeReihe(MitgelieferteGefaessreihe(), Beispielanlage(Serienwahl{80, 3, 1}), ',');
+  EXPECT_EQ(t.vorschlag, "Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar");
+  EXPECT_EQ(t.wahl, "Gewählt aus der Reihe: 3 × 80 l parallel, PS 3,0 bar, zusammen 240 l");
+  EXPECT_EQ(t.reihe,
+            "Reihe: 3 × 80 l = 240 l ≥ VN,min = 178,6 l, PS 3,0 bar ≥ psv = 2,5 bar – ausreichend");
+  const Reihentext fremd =
+      SchreibeReihe(MitgelieferteGefaessreihe(), Beispielanlage(Serienwahl{90, 4, 1}), ',');
+  EXPECT_EQ(fremd.wahl, "Gewählt aus der Reihe: 90 l, PS 4,0 bar – nicht in dieser Reihe");
+  EXPECT_EQ(fremd.reihe, std::nullopt);
+  EXPECT_EQ(fremd.vordruck, std::nullopt);
+}
+
+TEST(Reihentext, GrenzfaelleDesVorschlags) {
+  const Gefaessreihe& reihe = MitgelieferteGefaessreihe();
+  Gegenpruefung g = Pruefung(2300.0, 3.5, 1.5);
+  g.ein.katalogGefaess = 2500;
+  g.bestanden = true;
+  Reihentext t = SchreibeReihe(reihe, g, ',');
+  EXPECT_EQ(t.vorschlag,
+            "Vorschlag aus der Reihe: 3 × 1000 l parallel, PS 6,0 bar, zusammen 3000 l");
+  EXPECT_EQ(t.katalog, "Katalog: Vk = 2500 l ≥ VN,min = 2300,0 l – ausreichend");
+  EXPECT_EQ(t.reihe,
+            "Reihe: 3 × 1000 l = 3000 l ≥ VN,min = 2300,0 l, PS 6,0 bar ≥ psv = 3,5 bar "
+            "– ausreichend");
+  EXPECT_EQ(t.vordruck, "Vordruck ab Werk 1,50 bar passt, nicht ändern");
+
+  // A chosen PS 3 for 3.5 bar is checked and found too low.
+  g.ein.nachweis.serienGefaess = Serienwahl{1000, 3, 3};
+  t = SchreibeReihe(reihe, g, '.');
+  EXPECT_EQ(t.reihe,
+            "Reihe: 3 × 1000 l = 3000 l ≥ VN,min = 2300.0 l, PS 3.0 bar < psv = 3.5 bar "
+            "– PS zu niedrig");
+
+  t = SchreibeReihe(reihe, Pruefung(178.6, 6.5), ',');
+  EXPECT_EQ(t.vorschlag,
+            "Vorschlag aus der Reihe: keiner: kein Gefäß der Reihe hat PS ≥ psv = "
+            "6,5 bar");
+  EXPECT_EQ(t.reihe, std::nullopt);
+  t = SchreibeReihe(reihe, Pruefung(100000.1, 2.5), ',');
+  EXPECT_EQ(t.vorschlag, "Vorschlag aus der Reihe: keiner: mehr als 100 × 1000 l parallel nötig");
+  t = SchreibeReihe(reihe, OhneGefaess(), ',');
+  EXPECT_EQ(t.vorschlag, "Vorschlag aus der Reihe: keiner: Abblasedruck zu niedrig");
+  EXPECT_EQ(t.katalog, std::nullopt);
+}
+
+// ---------------------------------------------------------------- the reader
+
+TEST(LeseGefaessreihe, FormUndOrdnung) {
+  // Byte-order mark, header in other case, comments, blanks, tabs, CR LF, both separators, a
+  // last line without line end; sorted by size and then PS.
+  const Ergebnis<Gefaessreihe> r = LeseGefaessreihe(
+      "\xEF\xBB\xBF# Reihe\r\n nenninhalt ; PS;VORDRUCK\r\n\r\n140;6;1,0  # groß\n"
+      "\t80,5 ;\t3 ; 1.25\n140;3;0\n8;0,5;0,5",
+      "Lieferant.csv");
+  ASSERT_TRUE(r) << r.grund();
+  EXPECT_EQ(r->herkunft, "Lieferant.csv");
+  const std::vector<Reihengefaess> soll{{8, 0.5, 0.5}, {80.5, 3, 1.25}, {140, 3, 0}, {140, 6, 1}};
+  EXPECT_EQ(r->gefaesse, soll);
+}
+
+struct LeseFall {
+  const char* name;
+  std::string text;
+  std::string grund;
+};
+
+TEST(LeseGefaessreihe, FehlerMitZeile) {
+  const LeseFall faelle[] = {
+      {"keine Zahl", "# Kopf\n80;3;1,5\n80 l;3;1,5\n",
+       "Zeile 3: Nenninhalt „80 l“ ist keine Zahl."},
+      {"Vorzeichen", "80;-3;1,5", "Zeile 1: PS „-3“ ist keine Zahl."},
+      {"Exponent", "1e2;3;1,5", "Zeile 1: Nenninhalt „1e2“ ist keine Zahl."},
+      {"zwei Trenner", "80;3;1,5.0", "Zeile 1: Vordruck „1,5.0“ ist keine Zahl."},
+      {"Trenner am Ende", "80,;3;1,5", "Zeile 1: Nenninhalt „80,“ ist keine Zahl."},
+      {"leeres Feld", "80;;1,5", "Zeile 1: PS „“ ist keine Zahl."},
+      // "1.000" would be 1000 with a group separator: refused for its decimals.
+      {"Tausenderpunkt", "1.000;3;1,5",
+       "Zeile 1: Nenninhalt „1.000“ hat mehr als eine "
+       "Nachkommastelle."},
+      {"Vordruck drei Stellen", "80;3;1,505",
+       "Zeile 1: Vordruck „1,505“ hat mehr als 2 Nachkommastellen."},
+      {"zwei Spalten", "80;3;1,5\n\n80;3\n",
+       "Zeile 3: Die Zeile hat 2 Spalten statt 3 (Nenninhalt;PS;Vordruck)."},
+      {"vier Spalten", "80;3;1,5;",
+       "Zeile 1: Die Zeile hat 4 Spalten statt 3 (Nenninhalt;PS;Vordruck)."},
+      {"Kopfzeile nicht zuerst", "80;3;1,5\nNenninhalt;PS;Vordruck",
+       "Zeile 2: Nenninhalt „Nenninhalt“ ist keine Zahl."},
+      {"VN zu klein", "0,9;3;1,5", "Zeile 1: Nenninhalt „0,9“ liegt nicht zwischen 1 und 10000 l."},
+      {"VN zu groß", "10000,1;3;1,5",
+       "Zeile 1: Nenninhalt „10000,1“ liegt nicht zwischen 1 und 10000 l."},
+      {"PS zu klein", "80;0,4;0", "Zeile 1: PS „0,4“ liegt nicht zwischen 0,5 und 30 bar."},
+      {"PS zu groß", "80;30,1;1", "Zeile 1: PS „30,1“ liegt nicht zwischen 0,5 und 30 bar."},
+      {"Vordruck über PS", "80;3;3,01", "Zeile 1: Vordruck „3,01“ liegt über PS „3“."},
+      {"doppelt", "80;3;1,5\n100;3;1,5\n80,0;3.0;2\n",
+       "Zeile 3: Das Gefäß „80,0“ l mit PS „3.0“ bar steht schon in Zeile 1."},
+      {"leer", "", "Die Datei enthält kein Gefäß."},
+      {"nur Kommentare und Kopf", "# nichts\nNenninhalt;PS;Vordruck\n  \n",
+       "Die Datei enthält kein Gefäß."},
+      {"kein UTF-8",
+       "80;3;1,5\n# Gr\xF6\xDF"
+       "e\n",
+       "Zeile 2: Die Datei ist nicht in UTF-8 geschrieben."},
+      {"UTF-16",
+       std::string("\xFF\xFE"
+                   "8\0",
+                   4),
+       "Zeile 1: Die Datei ist nicht in UTF-8 geschrieben."},
+      {"Steuerzeichen",
+       "80;3;1,5\n100;3;\x01"
+       "1,5",
+       "Zeile 2: Die Zeile enthält ein Steuerzeichen."},
+      {"CR allein", "80;3;1,5\r100;3;1,5", "Zeile 1: Die Zeile enthält ein Steuerzeichen."},
+      {"zu groß", std::string(kReihendateiHoechstens - 9, '#') + "\n80;3;1,5\n",
+       "Die Datei ist größer als 64 KiB; so groß ist keine Gefäßreihe."},
+      {"langes Feld gekürzt", "80;3;abcdefghijklmnopqrstuvwxyz",
+       "Zeile 1: Vordruck „abcdefghijklmnopqrst…“ ist keine Zahl."},
+  };
+  for (const LeseFall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Ergebnis<Gefaessreihe> r = LeseGefaessreihe(f.text, "x");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.grund(), f.grund);
+  }
+  // Just at the limit the file is read.
+  EXPECT_TRUE(LeseGefaessreihe(std::string(kReihendateiHoechstens - 10, '#') + "\n80;3;1,5\n", ""));
+}
+
+// The example of the format's description, cut out of the Markdown, reads as it says.
+TEST(LeseGefaessreihe, BeispielDerBeschreibung) {
+  std::ifstream datei(VARNEKO_REIHE_BESCHREIBUNG, std::ios::binary);
+  const std::string markdown{std::istreambuf_iterator<char>(datei), {}};
+  const std::string anfang = "```csv\n";
+  const std::size_t start = markdown.find(anfang);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t ende = markdown.find("\n```", start + anfang.size());
+  ASSERT_NE(ende, std::string::npos);
+  const Ergebnis<Gefaessreihe> r = LeseGefaessreihe(
+      markdown.substr(start + anfang.size(), ende + 1 - start - anfang.size()), "Beispiel");
+  ASSERT_TRUE(r) << r.grund();
+  const std::vector<Reihengefaess> soll{{18, 3, 1.5},  {25, 3, 1.5},   {50, 3, 1.5},
+                                        {80, 6, 1.5},  {140, 3, 1.0},  {140, 6, 1.0},
+                                        {300, 6, 1.5}, {1000, 10, 3.5}};
+  EXPECT_EQ(r->gefaesse, soll);
+}
+
+}  // namespace

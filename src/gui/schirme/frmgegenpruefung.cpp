@@ -270,8 +270,10 @@ void frmGegenpruefung::eingabenGeandert() {
     if (!passt) gueltig = false;
     return passt ? wert : std::nullopt;
   };
-  if (const auto t = pruefe(txtFuelltemperatur_, lblFehlerFuelltemperatur_, 0, 40,
-                            QStringLiteral("Bitte eine Zahl von 0 bis 40 eingeben."))) {
+  if (const auto t =
+          pruefe(txtFuelltemperatur_, lblFehlerFuelltemperatur_,
+                 Nachweisbereiche::kFuelltemperatur.von, Nachweisbereiche::kFuelltemperatur.bis,
+                 QStringLiteral("Bitte eine Zahl von 0 bis 40 eingeben."))) {
     neu.fuelltemperatur = *t;
   }
   neu.medium = static_cast<Medium>(cboMedium_->currentIndex());
@@ -294,9 +296,11 @@ void frmGegenpruefung::eingabenGeandert() {
   if (txtMindestdruck_->text().trimmed().isEmpty()) {
     lblFehlerMindestdruck_->clear();
     neu.mindestdruck.reset();
-  } else if (const auto p = pruefe(txtMindestdruck_, lblFehlerMindestdruck_, 0, 10,
-                                   QStringLiteral("Bitte eine Zahl von 0 bis 10 eingeben "
-                                                  "oder das Feld leeren."))) {
+  } else if (const auto p =
+                 pruefe(txtMindestdruck_, lblFehlerMindestdruck_,
+                        Nachweisbereiche::kMindestdruck.von, Nachweisbereiche::kMindestdruck.bis,
+                        QStringLiteral("Bitte eine Zahl von 0 bis 10 eingeben "
+                                       "oder das Feld leeren."))) {
     neu.mindestdruck = *p;
   }
   if (!gueltig || neu == eingaben_) return;

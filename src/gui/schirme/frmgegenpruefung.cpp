@@ -21,6 +21,7 @@
 #include "gui/befehle.h"
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/nachweisdruck.h"
+#include "gui/druck/wartungsdruck.h"
 #include "kern/bericht/nachweistext.h"
 #include "kern/rechnung/medium.h"
 #include "kern/zahlen.h"
@@ -356,6 +357,22 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   knoepfe->addStretch(1);
   knoepfe->addWidget(cmdDrucken);
   knoepfe->addWidget(cmdPdf);
+
+  // The commissioning and maintenance sheet of the same plant and inputs, beside the page's own.
+  auto* cmdBlattDrucken = new QPushButton(QStringLiteral("&Inbetriebnahmeblatt drucken"), this);
+  cmdBlattDrucken->setObjectName(QStringLiteral("cmdBlattDrucken"));
+  auto* cmdBlattPdf = new QPushButton(QStringLiteral("Inbetriebnahmeblatt als &PDF…"), this);
+  cmdBlattPdf->setObjectName(QStringLiteral("cmdBlattPdf"));
+  for (QPushButton* knopf : {cmdBlattDrucken, cmdBlattPdf}) {
+    knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
+    knoepfe->addWidget(knopf);
+  }
+  connect(cmdBlattDrucken, &QPushButton::clicked, this, [this] {
+    Befehl::Drucken(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_));
+  });
+  connect(cmdBlattPdf, &QPushButton::clicked, this,
+          [this] { Befehl::AlsPdf(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_)); });
+
   knoepfe->addWidget(cmdSchliessen);
   return knoepfe;
 }

@@ -9,6 +9,14 @@
 
 #include "kern/fehlschlag.h"
 
+// What --pdf writes of a project: the report, or for a closed plant the cross-check's page or the
+// commissioning and maintenance sheet, with the cross-check inputs the project file holds.
+enum class Blatt {
+  Bericht,
+  Gegenpruefung,
+  Inbetriebnahme,
+};
+
 struct Aufruf {
   enum class Art {
     Fenster,  // the screens, with `datei` loaded after the title page when one is named
@@ -23,6 +31,8 @@ struct Aufruf {
   int status = 0;
   // The project files of --pdf into an existing folder, in the order given; empty otherwise.
   QStringList stapel;
+  // What each PDF holds (--blatt).
+  Blatt blatt = Blatt::Bericht;
 };
 
 // What the arguments (the program's name first) ask for. A PDF file that is the project file
@@ -38,10 +48,12 @@ bool OhneFenster(int argc, char** argv);
 // would come before it, are left out from here on; a fatal one still ends the program.
 void NurEigeneMeldungen();
 
-// Writes the report of the project file `datei` into the PDF file `ausgabe`, numbers with the
-// decimal separator `dezimal`. Nothing on success; otherwise what did not happen and why, and no
-// PDF file is left behind.
-std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal);
+// Writes the report of the project file `datei` (or the sheet `blatt` of it) into the PDF file
+// `ausgabe`, numbers with the decimal separator `dezimal`. Nothing on success; otherwise what did
+// not happen and why (an open plant has neither cross-check nor commissioning sheet), and no PDF
+// file is left behind.
+std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal,
+                                     Blatt blatt = Blatt::Bericht);
 
 // The PDF file a project file's report gets in the folder `ordner`: its name with ".pdf" in
 // place of the extension ("a.TXT" gives "a.pdf").

@@ -839,12 +839,13 @@ TEST(VarnekoKorpus, JedeSaatLaedtOderWirdBegruendetAbgelehnt) {
     }
     ++geladen;
     EXPECT_TRUE(KlarerText(g->vermerk));
-    const Ergebnis<std::string> bytes = SchreibeVarneko(g->persDat, g->eingaben, {});
+    const Ergebnis<std::string> bytes = SchreibeVarneko(g->persDat, g->eingaben, {}, g->nachweis);
     ASSERT_TRUE(bytes) << bytes.grund();
     const Ergebnis<GelesenesVarneko> wieder = LeseVarneko(*bytes);
     ASSERT_TRUE(wieder) << wieder.grund();
     EXPECT_EQ(wieder->persDat, g->persDat);
     EXPECT_EQ(wieder->eingaben, g->eingaben);
+    EXPECT_EQ(wieder->nachweis, g->nachweis);
   }
   // The folder holds whole projects as well as broken ones.
   EXPECT_GT(dateien, geladen);

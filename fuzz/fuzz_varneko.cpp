@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the complete project file's reader. Beyond not crashing, a refusal must
 // say what did not happen and why in texts a screen shows as they stand (valid UTF-8 without
 // control characters other than the line break), so must a note on unknown keys, and whatever
-// loads must be written again and read back to the same texts and inputs.
+// loads must be written again and read back to the same texts and inputs, the cross-check
+// window's included.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,15 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
   if (!KlarerText(gelesen->vermerk)) std::abort();
 
-  const Ergebnis<std::string> bytes = SchreibeVarneko(gelesen->persDat, gelesen->eingaben, {});
+  const Ergebnis<std::string> bytes =
+      SchreibeVarneko(gelesen->persDat, gelesen->eingaben, {}, gelesen->nachweis);
   if (!bytes) std::abort();
   const Ergebnis<GelesenesVarneko> wieder = LeseVarneko(*bytes);
   if (!wieder || !wieder->vermerk.empty()) std::abort();
-  if (wieder->persDat != gelesen->persDat || !(wieder->eingaben == gelesen->eingaben)) {
+  if (wieder->persDat != gelesen->persDat || !(wieder->eingaben == gelesen->eingaben) ||
+      !(wieder->nachweis == gelesen->nachweis)) {
     std::abort();
   }
   // Written a second time, the same bytes.
-  const Ergebnis<std::string> zweite = SchreibeVarneko(wieder->persDat, wieder->eingaben, {});
+  const Ergebnis<std::string> zweite =
+      SchreibeVarneko(wieder->persDat, wieder->eingaben, {}, wieder->nachweis);
   if (!zweite || *zweite != *bytes) std::abort();
   return 0;
 }

@@ -141,7 +141,7 @@ Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text, Ladeverm
   if (IstVarneko(datei)) {
     Ergebnis<GelesenesVarneko> gelesen = LeseVarneko(inhalt);
     if (!gelesen) return gescheitert(gelesen.fehlschlag());
-    Projekt neu{gelesen->persDat, Anlagendaten{}, gelesen->eingaben};
+    Projekt neu{gelesen->persDat, Anlagendaten{}, gelesen->eingaben, gelesen->nachweis};
     Ladevermerke neueVermerke{gelesen->vermerk, {}};
     Ergebnis<Anlagendaten> gerechnet = RechneProjekt(gelesen->eingaben, Dezimalzeichen());
     if (gerechnet) {
@@ -201,7 +201,7 @@ Ergebnis<std::string> Inhalt(const Projekt& projekt, char dezimal, Dateiart art)
                       "sobald es im Eingabeformular neu gerechnet ist; als Texte (*.TXT) oder "
                       "Daten(*.Dat) schon jetzt."};
   }
-  return SchreibeVarneko(projekt.persDat, *projekt.eingaben, projekt.daten);
+  return SchreibeVarneko(projekt.persDat, *projekt.eingaben, projekt.daten, projekt.nachweis);
 }
 
 Ausgang Schreiben(const QString& datei, const Projekt& projekt, char dezimal, Dateiart art) {

@@ -7,6 +7,25 @@
 
 inline constexpr double kFuelltemperatur = 10.0;  // °C of the cold fill unless the engineer says
 
+// A range of an input of the window, both ends included. The complete project file takes the
+// same values as the window, so that what one writes the other reads.
+struct Nachweisbereich {
+  double von;
+  double bis;
+
+  constexpr bool enthaelt(double wert) const { return wert >= von && wert <= bis; }
+};
+
+namespace Nachweisbereiche {
+inline constexpr Nachweisbereich kFuelltemperatur{0, 40};  // °C
+inline constexpr Nachweisbereich kMindestdruck{0, 10};     // bar
+// A vessel chosen from a series: no heating vessel is smaller or larger, or rated lower or
+// higher, and no plant needs more of them in parallel.
+inline constexpr Nachweisbereich kSerienNenninhalt{1, 10000};  // litres
+inline constexpr Nachweisbereich kSerienPs{1, 100};            // bar
+inline constexpr Nachweisbereich kSerienAnzahl{1, 1000};
+}  // namespace Nachweisbereiche
+
 // The heating fluid: water, or water with a share of glycol against frost.
 enum class Medium {
   Wasser,

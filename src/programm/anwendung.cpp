@@ -89,6 +89,13 @@ frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
   connect(form, &frmAnzeigeTafel::beendenGewuenscht, this, &Anwendung::beenden);
   connect(form, &frmAnzeigeTafel::fensterGeoeffnet, this,
           [this](QWidget* fenster) { hilfeAnbieten(*fenster); });
+  // The cross-check's inputs belong to the project: the window opened again, the saved file and
+  // the printed report all take them from there.
+  connect(form, &frmAnzeigeTafel::nachweisGeaendert, this,
+          [this, form](const Nachweiseingaben& eingaben) {
+            projekt_.nachweis = eingaben;
+            form->nachweisUebernommen();
+          });
   return form;
 }
 

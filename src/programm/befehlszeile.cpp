@@ -7,16 +7,22 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 #include "gui/basis/dateisystem.h"
+#include "gui/basis/gefaessreihendatei.h"
 #include "gui/befehle.h"
+#include "gui/druck/nachweisdruck.h"
 #include "gui/druck/rohrdruck.h"
+#include "gui/druck/wartungsdruck.h"
 #include "kern/projekt.h"
+#include "kern/rechnung/gegenpruefung.h"
 
 namespace {
 
@@ -24,8 +30,8 @@ namespace {
 QString Hilfe() {
   return QStringLiteral(
       "Aufruf: varneko [DATEI]\n"
-      "       varneko --pdf AUSGABE.pdf DATEI\n"
-      "       varneko --pdf ORDNER DATEI...\n"
+      "       varneko --pdf AUSGABE.pdf [--blatt BLATT] DATEI\n"
+      "       varneko --pdf ORDNER [--blatt BLATT] DATEI...\n"
       "\n"
       "Sicherheitseinrichtungen von Warmwasserheizungen nach DIN 4751 Blatt 1 und 2.\n"
       "\n"
@@ -38,9 +44,23 @@ QString Hilfe() {
       "                     genannten Projektdatei als ORDNER/<Name>.pdf hinein, alle\n"
       "                     in einem Lauf; was misslingt, steht in einer Zeile auf der\n"
       "                     Standardfehlerausgabe, und die nächste Datei folgt.\n"
+      "  --blatt BLATT      was --pdf schreibt: bericht (der Bericht, ohne --blatt),\n"
+      "                     gegenpruefung (die Gegenprüfung nach DIN EN 12828) oder\n"
+      "                     inbetriebnahme (das Inbetriebnahme- und Wartungsblatt);\n"
+      "                     die beiden letzten nur für geschlossene Anlagen, mit den\n"
+      "                     Eingaben der Gegenprüfung aus der Projektdatei.\n"
       "  -h, --help         zeigt diese Hilfe.\n"
       "  -v, --version      zeigt die Version.\n");
 }
+
+// The values of --blatt, as typed.
+struct Blattname {
+  Blatt blatt;
+  const char* name;
+};
+constexpr Blattname kBlaetter[] = {{Blatt::Bericht, "bericht"},
+                                   {Blatt::Gegenpruefung, "gegenpruefung"},
+                                   {Blatt::Inbetriebnahme, "inbetriebnahme"}};
 
 Aufruf Falsch(const QString& grund) {
   Aufruf aufruf;
@@ -111,7 +131,8 @@ Fehlschlag NichtGeschrieben(const QString& grund) {
 // the report of another project of the same call already. `geschrieben` keeps, by Kennung, the
 // project file each PDF written so far came from.
 std::optional<Fehlschlag> EinePdf(const QString& datei, const QString& pdf, char dezimal,
-                                  QHash<QString, QString>& geschrieben) {
+                                  Blatt blatt, QHash<QString, QString>& geschrieben,
+                                  const Gefaessreihe& reihe) {
   if (DieselbeDatei(pdf, datei)) {
     return NichtGeschrieben(
         QStringLiteral("„%1“ ist die Projektdatei selbst.").arg(QDir::toNativeSeparators(pdf)));
@@ -123,7 +144,9 @@ std::optional<Fehlschlag> EinePdf(const QString& datei, const QString& pdf, char
             .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(frueher.value()),
                  QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())));
   }
-  if (std::optional<Fehlschlag> fehlschlag = PdfAusgabe(datei, pdf, dezimal)) return fehlschlag;
+  if (std::optional<Fehlschlag> fehlschlag = PdfAusgabe(datei, pdf, dezimal, blatt, reihe)) {
+    return fehlschlag;
+  }
   geschrieben.insert(Kennung(pdf), QFileInfo(datei).absoluteFilePath());
   return std::nullopt;
 }
@@ -136,12 +159,21 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
   const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
   const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("AUSGABE"));
-  zerleger.addOptions({hilfe, version, pdf});
+  const QCommandLineOption blatt(QStringLiteral("blatt"), QString(), QStringLiteral("BLATT"));
+  zerleger.addOptions({hilfe, version, pdf, blatt});
   zerleger.addPositionalArgument(QStringLiteral("DATEI"), QString());
 
   const QString ohneName = QStringLiteral("der Option --pdf fehlt der Name der PDF-Datei.");
   if (!zerleger.parse(argumente)) {
     const QStringList unbekannt = zerleger.unknownOptionNames();
+    // An option that takes a value lacks it only as the last argument.
+    const QString letztes = argumente.value(argumente.size() - 1);
+    if (unbekannt.isEmpty() &&
+        (letztes == QLatin1String("--blatt") || letztes == QLatin1String("-blatt"))) {
+      return Falsch(
+          QStringLiteral("der Option --blatt fehlt das Blatt: bericht, gegenpruefung "
+                         "oder inbetriebnahme."));
+    }
     return Falsch(unbekannt.isEmpty()
                       ? ohneName
                       : QStringLiteral("unbekannte Option „%1“.").arg(unbekannt.first()));
@@ -166,6 +198,9 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
                       : QStringLiteral("nur eine Projektdatei kann geöffnet werden."));
   }
   if (!inOrdner) aufruf.datei = dateien.value(0);
+  if (zerleger.isSet(blatt) && !zerleger.isSet(pdf)) {
+    return Falsch(QStringLiteral("--blatt gilt nur zusammen mit --pdf."));
+  }
   if (zerleger.isSet(pdf)) {
     if (dateien.isEmpty()) {
       return Falsch(inOrdner ? QStringLiteral("zu --pdf %1 gehören die Projektdateien, deren "
@@ -179,6 +214,22 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
       return Falsch(
           QStringLiteral("--pdf ist mehrmals angegeben; es wird nur eine PDF-Datei "
                          "geschrieben."));
+    }
+    if (zerleger.values(blatt).size() > 1) {
+      return Falsch(
+          QStringLiteral("--blatt ist mehrmals angegeben; jede PDF-Datei hält nur ein Blatt."));
+    }
+    if (zerleger.isSet(blatt)) {
+      const QString name = zerleger.value(blatt);
+      const auto gefunden =
+          std::find_if(std::begin(kBlaetter), std::end(kBlaetter),
+                       [&name](const Blattname& b) { return name == QLatin1String(b.name); });
+      if (gefunden == std::end(kBlaetter)) {
+        return Falsch(QStringLiteral("unbekanntes Blatt „%1“; --blatt nimmt bericht, "
+                                     "gegenpruefung oder inbetriebnahme.")
+                          .arg(name));
+      }
+      aufruf.blatt = gefunden->blatt;
     }
     aufruf.art = Aufruf::Art::Pdf;
     aufruf.ausgabe = zerleger.value(pdf);
@@ -234,10 +285,30 @@ bool OhneFenster(int argc, char** argv) {
 
 void NurEigeneMeldungen() { qInstallMessageHandler(NurFatales); }
 
-std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal) {
+std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal,
+                                     Blatt blatt, const Gefaessreihe& reihe) {
   Projekt projekt;
   QString text;
   if (std::optional<Fehlschlag> fehlschlag = Befehl::Laden(datei, projekt, text)) return fehlschlag;
+  switch (blatt) {
+    case Blatt::Bericht:
+      break;
+    case Blatt::Gegenpruefung:
+    case Blatt::Inbetriebnahme:
+      if (!GegenpruefungMoeglich(projekt.daten)) {
+        return NichtGeschrieben(
+            QStringLiteral("„%1“ ist eine offene Anlage; %2 gibt es nur für geschlossene "
+                           "Anlagen.")
+                .arg(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath()),
+                     blatt == Blatt::Gegenpruefung
+                         ? QStringLiteral("die Gegenprüfung nach DIN EN 12828")
+                         : QStringLiteral("das Inbetriebnahme- und Wartungsblatt")));
+      }
+      return Befehl::AlsPdf(ausgabe,
+                            blatt == Blatt::Gegenpruefung
+                                ? Nachweisdruck(projekt, projekt.nachweis, dezimal, reihe)
+                                : Wartungsdruck(projekt, projekt.nachweis, dezimal, reihe));
+  }
   return Befehl::AlsPdf(ausgabe, Berichtsdruck(projekt, dezimal));
 }
 
@@ -257,10 +328,16 @@ int PdfAusgaben(const Aufruf& aufruf, char dezimal,
   for (const QString& datei : aufruf.stapel) {
     auftraege.append({datei, PdfImOrdner(aufruf.ausgabe, datei)});
   }
+  GeladeneReihe reihe{MitgelieferteGefaessreihe(), QString()};
+  if (aufruf.blatt != Blatt::Bericht) {
+    reihe = LadeGefaessreihe(Gefaessreihendatei());
+    if (!reihe.fehler.isEmpty()) melde(Fehlschlag{std::string(), reihe.fehler.toStdString()});
+  }
   QHash<QString, QString> geschrieben;
   int status = 0;
   for (const auto& [datei, pdf] : auftraege) {
-    if (std::optional<Fehlschlag> fehlschlag = EinePdf(datei, pdf, dezimal, geschrieben)) {
+    if (std::optional<Fehlschlag> fehlschlag =
+            EinePdf(datei, pdf, dezimal, aufruf.blatt, geschrieben, reihe.reihe)) {
       melde(*fehlschlag);
       status = 1;
     }

@@ -8,6 +8,15 @@
 #include <optional>
 
 #include "kern/fehlschlag.h"
+#include "kern/rechnung/gefaessreihe.h"
+
+// What --pdf writes of a project: the report, or for a closed plant the cross-check's page or the
+// commissioning and maintenance sheet, with the cross-check inputs the project file holds.
+enum class Blatt {
+  Bericht,
+  Gegenpruefung,
+  Inbetriebnahme,
+};
 
 struct Aufruf {
   enum class Art {
@@ -23,6 +32,8 @@ struct Aufruf {
   int status = 0;
   // The project files of --pdf into an existing folder, in the order given; empty otherwise.
   QStringList stapel;
+  // What each PDF holds (--blatt).
+  Blatt blatt = Blatt::Bericht;
 };
 
 // What the arguments (the program's name first) ask for. A PDF file that is the project file
@@ -38,10 +49,13 @@ bool OhneFenster(int argc, char** argv);
 // would come before it, are left out from here on; a fatal one still ends the program.
 void NurEigeneMeldungen();
 
-// Writes the report of the project file `datei` into the PDF file `ausgabe`, numbers with the
-// decimal separator `dezimal`. Nothing on success; otherwise what did not happen and why, and no
-// PDF file is left behind.
-std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal);
+// Writes the report of the project file `datei` (or the sheet `blatt` of it) into the PDF file
+// `ausgabe`, numbers with the decimal separator `dezimal`; the two sheets of the cross-check
+// propose their vessel from `reihe`. Nothing on success; otherwise what did not happen and why (an
+// open plant has neither cross-check nor commissioning sheet), and no PDF file is left behind.
+std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal,
+                                     Blatt blatt = Blatt::Bericht,
+                                     const Gefaessreihe& reihe = MitgelieferteGefaessreihe());
 
 // The PDF file a project file's report gets in the folder `ordner`: its name with ".pdf" in
 // place of the extension ("a.TXT" gives "a.pdf").
@@ -50,6 +64,8 @@ QString PdfImOrdner(const QString& ordner, const QString& datei);
 // Writes every PDF that the call of kind Pdf asks for, one project after the other in one
 // process. Each failure is handed to `melde` when it happens, and the next project follows. A
 // PDF that another project of the same call has already become (a.TXT and a.Dat) is not
-// written over: that second one fails. 0 when every PDF was written, otherwise 1.
+// written over: that second one fails. The cross-check's sheets take the supplier's vessel series
+// beside the settings, as the window does; a series file that cannot be used is handed to `melde`
+// once, and the shipped series holds. 0 when every PDF was written, otherwise 1.
 int PdfAusgaben(const Aufruf& aufruf, char dezimal,
                 const std::function<void(const Fehlschlag&)>& melde);

@@ -492,6 +492,46 @@ class TestFrmGegenpruefung : public QObject {
     }
   }
 
+  // The most a page holds: 120 °C (the vapour pressure and both limits of the standard), a return
+  // above 70 °C, ethylene glycol with its freezing point, a pZ that sets p0 and two vessels of the
+  // series in parallel. The texts then take a smaller body, and the diagram still stands on the
+  // one page. By hand: VA = 100 kW · 12 l/kW = 1200 l; n = 1048,28 / 984,49 − 1 = 0,06479 (the
+  // table's densities at 15 and 120 °C), Ve = 77,75 l, VV = 6 l, p0 = pZ = 2,5 bar (above
+  // 0,98 + 0,99 + 0,2), pe = 4,5 bar, Df = 5,5 / 2 = 2,75, VN,min = 83,75 · 2,75 = 230,3 l: the
+  // 100 l chosen three times in parallel.
+  void gedruckteSeiteVoll() {
+    Eingabetexte t;
+    t[Eingabefeld::Leistung] = "100";
+    t[Eingabefeld::Hoehe] = "10";
+    t[Eingabefeld::Abblasedruck] = "5";
+    t[Eingabefeld::HoechstTemperatur] = "120";
+    t[Eingabefeld::Vorlauf] = "110";
+    t[Eingabefeld::Ruecklauf] = "80";
+    t[Eingabefeld::Radiator] = "100";
+    Anlagendaten d;
+    PruefeEingaben(d, t, ',');
+    RechneGefaess(d, t, ',');
+    BerechneErgebnisweg(d, "80", ',');
+    projekt_.daten = d;
+    projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
+    const QString datei = pfad(QStringLiteral("voll.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(datei);
+    SeiteEinrichten(drucker);
+    Malziel ziel(drucker, QFont(), ',');
+    Nachweisseite(ziel, projekt_, projekt_.nachweis);
+    QCOMPARE(ziel.seite(), 1);
+    QVERIFY(ziel.beende());
+    QCOMPARE(Seitenzahl(datei), 1);
+    const QString text = PdfText(datei);
+    for (const char* soll : {"Normgrenze", "Gefrierpunkt", "Vorschaltgefäß erforderlich",
+                             "Gewählt aus der Reihe: 3 × 100 l parallel", "pZ = 2,5 bar",
+                             "psv = 5,00 bar", "DIN 4751"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+    }
+  }
+
   // --- The vessel from the series ---------------------------------------------------------
 
   // The shipped series for the example plant (VN,min 178,6 l, psv 2,5 bar, 1,19 bar to set):

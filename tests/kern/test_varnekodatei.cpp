@@ -475,6 +475,270 @@ TEST(VarnekoLesen, UnbekannteSchluesselWerdenVermerkt) {
   EXPECT_EQ(ergebnisse->vermerk, "");
 }
 
+// --- The cross-check window's inputs -----------------------------------------------------------
+
+// The base file with the window's inputs after the form's: line 21 opens them, 22 the fill
+// temperature, 23 the fluid, 24 the glycol share, 25 pZ, 26 the series vessel.
+std::string MitNachweis(std::string_view alt = {}, std::string_view neu = {}) {
+  std::string text = Mit("\"katalogGefaess\": 80\n  }\n", R"("katalogGefaess": 80
+  },
+  "nachweis": {
+    "fuelltemperatur": 15,
+    "medium": "ethylenglykol",
+    "glykolanteil": 30,
+    "mindestdruck": 1.5,
+    "serienGefaess": {"nenninhalt": 200, "ps": 6, "anzahl": 2}
+  }
+)");
+  if (alt.empty()) return text;
+  const std::size_t pos = text.find(alt);
+  EXPECT_NE(pos, std::string::npos) << alt;
+  if (pos != std::string::npos) text.replace(pos, alt.size(), neu);
+  return text;
+}
+
+Nachweiseingaben Nachweis(double fuell, Medium medium, double anteil, std::optional<double> pz,
+                          std::optional<Serienwahl> serie) {
+  Nachweiseingaben n;
+  n.fuelltemperatur = fuell;
+  n.medium = medium;
+  n.glykolanteil = anteil;
+  n.mindestdruck = pz;
+  n.serienGefaess = serie;
+  return n;
+}
+
+// A file without the window's inputs (every file of the previous release) gives the defaults;
+// one with them gives each value, null and a kept share of water included.
+TEST(VarnekoNachweis, LesenGibtWerteOderVorgaben) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    Nachweiseingaben nachweis;
+  };
+  const Fall faelle[] = {
+      {"OhneSchluessel", std::string(kGrund), Nachweiseingaben{}},
+      {"Alles", MitNachweis(), Nachweis(15, Medium::Ethylenglykol, 30, 1.5, Serienwahl{200, 6, 2})},
+      {"Obergrenzen",
+       MitNachweis("15,\n    \"medium\": \"ethylenglykol\",\n    \"glykolanteil\": 30,\n"
+                   "    \"mindestdruck\": 1.5,\n"
+                   "    \"serienGefaess\": {\"nenninhalt\": 200, \"ps\": 6, \"anzahl\": 2}",
+                   "40,\n    \"medium\": \"ethylenglykol\",\n    \"glykolanteil\": 60,\n"
+                   "    \"mindestdruck\": 10,\n"
+                   "    \"serienGefaess\": {\"nenninhalt\": 10000, \"ps\": 100, \"anzahl\": 1000}"),
+       Nachweis(40, Medium::Ethylenglykol, 60, 10, Serienwahl{10000, 100, 1000})},
+      {"WasserBehaeltAnteil",
+       MitNachweis("\"ethylenglykol\",\n    \"glykolanteil\": 30,\n    \"mindestdruck\": 1.5,\n"
+                   "    \"serienGefaess\": {\"nenninhalt\": 200, \"ps\": 6, \"anzahl\": 2}",
+                   "\"wasser\",\n    \"glykolanteil\": 60,\n    \"mindestdruck\": null,\n"
+                   "    \"serienGefaess\": null"),
+       Nachweis(15, Medium::Wasser, 60, std::nullopt, std::nullopt)},
+      {"Propylenglykol", MitNachweis("\"ethylenglykol\"", "\"propylenglykol\""),
+       Nachweis(15, Medium::Propylenglykol, 30, 1.5, Serienwahl{200, 6, 2})},
+      {"Untergrenzen",
+       MitNachweis("15,\n    \"medium\": \"ethylenglykol\",\n    \"glykolanteil\": 30,\n"
+                   "    \"mindestdruck\": 1.5,\n"
+                   "    \"serienGefaess\": {\"nenninhalt\": 200, \"ps\": 6, \"anzahl\": 2}",
+                   "0,\n    \"medium\": \"ethylenglykol\",\n    \"glykolanteil\": 10,\n"
+                   "    \"mindestdruck\": 0,\n"
+                   "    \"serienGefaess\": {\"nenninhalt\": 1, \"ps\": 1, \"anzahl\": 1}"),
+       Nachweis(0, Medium::Ethylenglykol, 10, 0.0, Serienwahl{1, 1, 1})},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ergebnis<GelesenesVarneko> g = LeseVarneko(fall.bytes);
+    ASSERT_TRUE(g) << g.grund();
+    EXPECT_EQ(g->nachweis, fall.nachweis);
+    EXPECT_EQ(g->vermerk, "");
+    EXPECT_EQ(g->eingaben.leistung, 100.0);
+  }
+}
+
+TEST(VarnekoNachweis, AblehnungenNennenSchluesselUndZeile) {
+  const std::string_view nicht = kNichtGeladen;
+  const Ablehnungsfall faelle[] = {
+      {"KeinObjekt",
+       Mit("\"katalogGefaess\": 80\n  }\n", "\"katalogGefaess\": 80\n  },\n  \"nachweis\": 1\n"),
+       nicht,
+       {"Zeile 21", "„nachweis“", "Objekt"}},
+      {"FuelltemperaturFehlt",
+       MitNachweis("\"fuelltemperatur\": 15,", ""),
+       nicht,
+       {"Zeile 21", "„nachweis.fuelltemperatur“", "fehlt"}},
+      {"FuelltemperaturUeber40",
+       MitNachweis("\"fuelltemperatur\": 15", "\"fuelltemperatur\": 40.5"),
+       nicht,
+       {"Zeile 22", "„nachweis.fuelltemperatur“", "40.5", "0 bis 40"}},
+      {"FuelltemperaturNegativ",
+       MitNachweis("\"fuelltemperatur\": 15", "\"fuelltemperatur\": -0.5"),
+       nicht,
+       {"Zeile 22", "„nachweis.fuelltemperatur“"}},
+      {"FuelltemperaturNull",
+       MitNachweis("\"fuelltemperatur\": 15", "\"fuelltemperatur\": null"),
+       nicht,
+       {"Zeile 22", "„nachweis.fuelltemperatur“", "Zahl sein"}},
+      {"MediumUnbekannt",
+       MitNachweis("\"ethylenglykol\"", "\"glykol\""),
+       nicht,
+       {"Zeile 23", "„nachweis.medium“", "„wasser“"}},
+      {"MediumZahl", MitNachweis("\"ethylenglykol\"", "2"), nicht, {"Zeile 23", "Zeichenkette"}},
+      {"AnteilUnterTabelle",
+       MitNachweis("\"glykolanteil\": 30", "\"glykolanteil\": 9.5"),
+       nicht,
+       {"Zeile 24", "„nachweis.glykolanteil“", "10 bis 60"}},
+      {"AnteilUeberTabelle",
+       MitNachweis("\"glykolanteil\": 30", "\"glykolanteil\": 60.5"),
+       nicht,
+       {"Zeile 24", "„nachweis.glykolanteil“"}},
+      {"WasserMitAnteilAusserhalb",
+       MitNachweis("\"ethylenglykol\",\n    \"glykolanteil\": 30",
+                   "\"wasser\",\n    \"glykolanteil\": 5"),
+       nicht,
+       {"Zeile 24", "„nachweis.glykolanteil“", "weder bei 0"}},
+      {"MindestdruckUeber10",
+       MitNachweis("\"mindestdruck\": 1.5", "\"mindestdruck\": 10.01"),
+       nicht,
+       {"Zeile 25", "„nachweis.mindestdruck“", "0 bis 10"}},
+      {"MindestdruckText",
+       MitNachweis("\"mindestdruck\": 1.5", "\"mindestdruck\": \"1.5\""),
+       nicht,
+       {"Zeile 25", "„nachweis.mindestdruck“", "Zahl oder null"}},
+      {"SerieZahl",
+       MitNachweis("{\"nenninhalt\": 200, \"ps\": 6, \"anzahl\": 2}", "200"),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess“", "oder null"}},
+      {"SerieFehlt",
+       MitNachweis(",\n    \"serienGefaess\": {\"nenninhalt\": 200, \"ps\": 6, \"anzahl\": 2}", ""),
+       nicht,
+       {"Zeile 21", "„nachweis.serienGefaess“", "fehlt"}},
+      {"SeriePsFehlt",
+       MitNachweis("\"ps\": 6, ", ""),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess.ps“", "fehlt"}},
+      {"SerieNenninhaltNull",
+       MitNachweis("\"nenninhalt\": 200", "\"nenninhalt\": 0"),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess.nenninhalt“", "1 bis 10000"}},
+      {"SerieAnzahlKomma",
+       MitNachweis("\"anzahl\": 2", "\"anzahl\": 2.5"),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess.anzahl“", "ganze Zahl"}},
+      {"SerieAnzahlNull",
+       MitNachweis("\"anzahl\": 2", "\"anzahl\": 0"),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess.anzahl“", "1 bis 1000"}},
+      {"SerieAnzahlRiesig",
+       MitNachweis("\"anzahl\": 2", "\"anzahl\": 18446744073709551615"),
+       nicht,
+       {"Zeile 26", "„nachweis.serienGefaess.anzahl“", "1 bis 1000"}},
+      {"Doppelt",
+       MitNachweis("\"fuelltemperatur\": 15,", "\"fuelltemperatur\": 15, \"fuelltemperatur\": 16,"),
+       nicht,
+       {"Zeile 22", "„nachweis.fuelltemperatur“", "zweimal"}},
+  };
+  for (const Ablehnungsfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ergebnis<GelesenesVarneko> g = LeseVarneko(fall.bytes);
+    ASSERT_FALSE(g);
+    EXPECT_EQ(g.fehlschlag().was, fall.was);
+    EXPECT_TRUE(KlarerText(g.grund())) << g.grund();
+    for (const std::string& teil : fall.imGrund) {
+      EXPECT_NE(g.grund().find(teil), std::string::npos) << g.grund() << " / " << teil;
+    }
+  }
+}
+
+TEST(VarnekoNachweis, UnbekannteSchluesselDarinWerdenVermerkt) {
+  const Ergebnis<GelesenesVarneko> g = LeseVarneko(
+      MitNachweis("\"anzahl\": 2}", "\"anzahl\": 2, \"hersteller\": \"X\"}, \"farbe\": 1"));
+  ASSERT_TRUE(g) << g.grund();
+  EXPECT_EQ(g->nachweis.serienGefaess, (Serienwahl{200, 6, 2}));
+  EXPECT_NE(g->vermerk.find("„nachweis.serienGefaess.hersteller“"), std::string::npos)
+      << g->vermerk;
+  EXPECT_NE(g->vermerk.find("„nachweis.farbe“"), std::string::npos) << g->vermerk;
+}
+
+// The defaults write no key at all, so the file is what the previous release wrote (the
+// committed file above shows it byte for byte); any change writes all of them, after the form's
+// inputs, and reads back unchanged.
+TEST(VarnekoNachweis, GeschriebenesLiestSichUnveraendert) {
+  Formeingaben e;
+  e.leistung = 100;
+  const Nachweiseingaben faelle[] = {
+      Nachweis(15, Medium::Ethylenglykol, 30, 1.5, Serienwahl{200, 6, 2}),
+      Nachweis(10, Medium::Wasser, 0, 0.0, std::nullopt),
+      Nachweis(10, Medium::Wasser, 45.5, std::nullopt, std::nullopt),
+      Nachweis(0.1, Medium::Propylenglykol, 60, 10, Serienwahl{10000, 100, 1000}),
+      Nachweis(40, Medium::Wasser, 0, std::nullopt, Serienwahl{1, 1, 1}),
+  };
+  for (const Nachweiseingaben& n : faelle) {
+    SCOPED_TRACE(testing::PrintToString(n.fuelltemperatur) + " " +
+                 testing::PrintToString(n.glykolanteil));
+    const Ergebnis<std::string> bytes = SchreibeVarneko({}, e, {}, n);
+    ASSERT_TRUE(bytes) << bytes.grund();
+    EXPECT_NE(bytes->find("  },\n  \"nachweis\": {\n    \"fuelltemperatur\": "), std::string::npos)
+        << *bytes;
+    const Ergebnis<GelesenesVarneko> g = LeseVarneko(*bytes);
+    ASSERT_TRUE(g) << g.grund();
+    EXPECT_EQ(g->nachweis, n);
+    EXPECT_EQ(g->vermerk, "");
+    const Ergebnis<std::string> wieder = SchreibeVarneko({}, g->eingaben, {}, g->nachweis);
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(*wieder, *bytes);
+  }
+  const Ergebnis<std::string> vorgaben = SchreibeVarneko({}, e, {}, Nachweiseingaben{});
+  ASSERT_TRUE(vorgaben);
+  EXPECT_EQ(vorgaben->find("nachweis"), std::string::npos);
+  EXPECT_EQ(*vorgaben, *SchreibeVarneko({}, e, {}));
+
+  // The exact form of the key, as the description shows it.
+  const Ergebnis<std::string> bytes = SchreibeVarneko(
+      {}, e, {}, Nachweis(15, Medium::Ethylenglykol, 30, 1.2, Serienwahl{100, 6, 1}));
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->ends_with(R"(  "nachweis": {
+    "fuelltemperatur": 15,
+    "medium": "ethylenglykol",
+    "glykolanteil": 30,
+    "mindestdruck": 1.2,
+    "serienGefaess": {
+      "nenninhalt": 100,
+      "ps": 6,
+      "anzahl": 1
+    }
+  }
+}
+)")) << *bytes;
+}
+
+TEST(VarnekoNachweis, UnlesbaresWirdNichtGeschrieben) {
+  struct Fall {
+    const char* name;
+    Nachweiseingaben nachweis;
+    const char* schluessel;
+  };
+  const Fall faelle[] = {
+      {"FuellZuWarm", Nachweis(41, Medium::Wasser, 0, std::nullopt, std::nullopt),
+       "„nachweis.fuelltemperatur“"},
+      {"FuellKeineZahl", Nachweis(std::nan(""), Medium::Wasser, 0, std::nullopt, std::nullopt),
+       "„nachweis.fuelltemperatur“"},
+      {"AnteilZuKlein", Nachweis(10, Medium::Ethylenglykol, 0, std::nullopt, std::nullopt),
+       "„nachweis.glykolanteil“"},
+      {"MindestdruckNegativ", Nachweis(10, Medium::Wasser, 0, -0.1, std::nullopt),
+       "„nachweis.mindestdruck“"},
+      {"KeinGefaess", Nachweis(10, Medium::Wasser, 0, std::nullopt, Serienwahl{200, 6, 0}),
+       "„nachweis.serienGefaess.anzahl“"},
+      {"PsNull", Nachweis(10, Medium::Wasser, 0, std::nullopt, Serienwahl{200, 0, 1}),
+       "„nachweis.serienGefaess.ps“"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ergebnis<std::string> bytes = SchreibeVarneko({}, Formeingaben{}, {}, fall.nachweis);
+    ASSERT_FALSE(bytes);
+    EXPECT_NE(bytes.grund().find(fall.schluessel), std::string::npos) << bytes.grund();
+    EXPECT_TRUE(KlarerText(bytes.grund())) << bytes.grund();
+  }
+}
+
 // --- Writing: what is refused --------------------------------------------------------------------
 
 TEST(VarnekoSchreiben, UnlesbaresWirdNichtGeschrieben) {
@@ -548,6 +812,13 @@ TEST(VarnekoBeschreibung, BeispielDateiLaedt) {
   EXPECT_EQ(g->eingaben.leistung, 51.37);
   EXPECT_EQ(g->eingaben.anteil[2], std::nullopt);
   EXPECT_EQ(g->eingaben.katalogGefaess, 80.0);
+  Nachweiseingaben n;
+  n.fuelltemperatur = 15;
+  n.medium = Medium::Ethylenglykol;
+  n.glykolanteil = 30;
+  n.mindestdruck = 1.2;
+  n.serienGefaess = Serienwahl{100, 6, 1};
+  EXPECT_EQ(g->nachweis, n);
 }
 
 // Every seed of the fuzz target loads, or is refused with a clear reason; what loads is written
@@ -568,12 +839,13 @@ TEST(VarnekoKorpus, JedeSaatLaedtOderWirdBegruendetAbgelehnt) {
     }
     ++geladen;
     EXPECT_TRUE(KlarerText(g->vermerk));
-    const Ergebnis<std::string> bytes = SchreibeVarneko(g->persDat, g->eingaben, {});
+    const Ergebnis<std::string> bytes = SchreibeVarneko(g->persDat, g->eingaben, {}, g->nachweis);
     ASSERT_TRUE(bytes) << bytes.grund();
     const Ergebnis<GelesenesVarneko> wieder = LeseVarneko(*bytes);
     ASSERT_TRUE(wieder) << wieder.grund();
     EXPECT_EQ(wieder->persDat, g->persDat);
     EXPECT_EQ(wieder->eingaben, g->eingaben);
+    EXPECT_EQ(wieder->nachweis, g->nachweis);
   }
   // The folder holds whole projects as well as broken ones.
   EXPECT_GT(dateien, geladen);

@@ -377,6 +377,116 @@ class TestBefehlszeile : public QObject {
     }
   }
 
+  // --blatt chooses what --pdf writes; it belongs to --pdf, takes one of three words, once.
+  void blattLesen_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("blatt");
+    QTest::addColumn<QString>("grund");
+    const int bericht = int(Blatt::Bericht);
+    QTest::newRow("ohne") << QStringList{"--pdf", "b.pdf", "a.TXT"} << bericht << QString();
+    QTest::newRow("bericht") << QStringList{"--pdf", "b.pdf", "--blatt", "bericht", "a.TXT"}
+                             << bericht << QString();
+    QTest::newRow("gegenpruefung mit =")
+        << QStringList{"--blatt=gegenpruefung", "--pdf", "b.pdf", "a.TXT"}
+        << int(Blatt::Gegenpruefung) << QString();
+    QTest::newRow("inbetriebnahme")
+        << QStringList{"--pdf", "b.pdf", "a.varneko", "--blatt", "inbetriebnahme"}
+        << int(Blatt::Inbetriebnahme) << QString();
+    QTest::newRow("unbekannt") << QStringList{"--pdf", "b.pdf", "--blatt", "wartung", "a.TXT"} << -1
+                               << "unbekanntes Blatt „wartung“";
+    QTest::newRow("gross geschrieben")
+        << QStringList{"--pdf", "b.pdf", "--blatt", "Bericht", "a.TXT"} << -1
+        << "unbekanntes Blatt „Bericht“";
+    QTest::newRow("ohne Blatt") << QStringList{"--pdf", "b.pdf", "a.TXT", "--blatt"} << -1
+                                << "der Option --blatt fehlt das Blatt";
+    QTest::newRow("ohne pdf") << QStringList{"--blatt", "bericht", "a.TXT"} << -1
+                              << "--blatt gilt nur zusammen mit --pdf";
+    QTest::newRow("zweimal") << QStringList{"--pdf",   "b.pdf",         "--blatt", "bericht",
+                                            "--blatt", "gegenpruefung", "a.TXT"}
+                             << -1 << "--blatt ist mehrmals angegeben";
+  }
+  void blattLesen() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, blatt);
+    QFETCH(QString, grund);
+    const Aufruf aufruf = LiesBefehlszeile(QStringList{"varneko"} + argumente);
+    if (blatt < 0) {
+      QCOMPARE(int(aufruf.art), int(Aufruf::Art::Ende));
+      QCOMPARE(aufruf.status, 2);
+      QVERIFY2(aufruf.text.startsWith(QStringLiteral("varneko: ") + grund),
+               qPrintable(aufruf.text));
+      QVERIFY(aufruf.text.contains(QLatin1String("varneko --help")));
+      return;
+    }
+    QCOMPARE(int(aufruf.art), int(Aufruf::Art::Pdf));
+    QCOMPARE(aufruf.status, 0);
+    QCOMPARE(int(aufruf.blatt), blatt);
+  }
+
+  // The real program: the cross-check's page and the commissioning sheet of a complete project
+  // file, with the cross-check inputs it holds, each one page; for an open plant neither, with
+  // status 1 and one line. The committed closed plant (10 m, 3 bar, 90 °C, 1000 l) with
+  // pZ = 1,5 bar stored: p0 = max(10 / 10.194 + 0.2, 1.5) = 1.5 bar to set. (The cross-check's
+  // page of this plant runs to a second page with its diagram; the sheet stays on one.)
+  void blattProgramm() {
+    QTemporaryDir ordner;
+    QByteArray bytes = DateiInhalt(kDateien + QStringLiteral("/geschlossen_geschrieben.varneko"));
+    const qsizetype ende = bytes.indexOf("  \"ergebnisse\"");
+    QVERIFY(ende > 0);
+    bytes.insert(ende,
+                 "  \"nachweis\": {\"fuelltemperatur\": 10, \"medium\": \"wasser\", "
+                 "\"glykolanteil\": 0, \"mindestdruck\": 1.5, \"serienGefaess\": null},\n");
+    const QString projekt = ordner.filePath(QStringLiteral("mitpz.varneko"));
+    {
+      QFile datei(projekt);
+      QVERIFY(datei.open(QIODevice::WriteOnly));
+      QCOMPARE(datei.write(bytes), bytes.size());
+    }
+    const QRegularExpression vordruck(QStringLiteral("Vordruck einstellen: 1[,.]50 bar"));
+    const struct {
+      const char* blatt;
+      const char* titel;
+    } faelle[] = {{"gegenpruefung", "Gegenprüfung nach DIN EN 12828"},
+                  {"inbetriebnahme", "Inbetriebnahme- und Wartungsblatt"}};
+    for (const auto& fall : faelle) {
+      const QString pdf = ordner.filePath(QLatin1String(fall.blatt) + QStringLiteral(".pdf"));
+      const Lauf lauf = Starte({QStringLiteral("--pdf"), pdf, QStringLiteral("--blatt"),
+                                QLatin1String(fall.blatt), projekt});
+      QCOMPARE(lauf.status, 0);
+      QCOMPARE(lauf.fehler, QString());
+      QVERIFY(IstPdf(pdf));
+      const QString text = PdfText(pdf);
+      QVERIFY2(text.contains(QString::fromUtf8(fall.titel)), qPrintable(text));
+      QVERIFY(!text.contains(QStringLiteral("Absicherung von Heizungsanlagen")));
+      if (QLatin1String(fall.blatt) == QLatin1String("gegenpruefung")) {
+        QVERIFY2(text.contains(vordruck), qPrintable(text));
+      } else {
+        QCOMPARE(Seitenzahl(pdf), 1);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Gefäß wasserseitig drucklos\\): "
+                                                                 "1[,.]50 bar"))),
+                 qPrintable(text));
+      }
+    }
+
+    const QString offen = ordner.filePath(QStringLiteral("offen.pdf"));
+    const Lauf lauf =
+        Starte({QStringLiteral("--pdf"), offen, QStringLiteral("--blatt"),
+                QStringLiteral("inbetriebnahme"), kDateien + QStringLiteral("/offen.Dat")});
+    QCOMPARE(lauf.status, 1);
+    QVERIFY2(lauf.fehler.startsWith(QStringLiteral("varneko: Die PDF-Datei wurde nicht "
+                                                   "geschrieben. „")),
+             qPrintable(lauf.fehler));
+    QVERIFY2(lauf.fehler.endsWith(QStringLiteral("offen.Dat“ ist eine offene Anlage; das "
+                                                 "Inbetriebnahme- und Wartungsblatt gibt es nur "
+                                                 "für geschlossene Anlagen.\n")),
+             qPrintable(lauf.fehler));
+    QVERIFY(!QFile::exists(offen));
+
+    const Lauf hilfe = Starte({QStringLiteral("--help")});
+    QVERIFY(hilfe.aus.contains(QStringLiteral("--blatt BLATT")));
+    QVERIFY(hilfe.aus.contains(QStringLiteral("inbetriebnahme")));
+  }
+
   // A PDF file that is the project file itself, by its own name, another path, a symbolic or a
   // hard link, is a wrong call, and both stay as they are.
   void pdfIstDieProjektdatei_data() {

@@ -2,6 +2,7 @@
 // the dialog seam answering file names in a temporary folder; and the committed project files as
 // golden files.
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,6 +436,107 @@ class TestSpeichernLaden : public QObject {
       QCOMPARE(QString::fromStdString(b.projekt().persDat[static_cast<std::size_t>(i)]),
                kTexte.at(i - 1));
     }
+  }
+
+  // The cross-check window's inputs belong to the project: a pZ typed there judges the vessel in
+  // the hint line and the report's remark, marks the saved result as changed, stays when the
+  // window is closed and opened again, is saved in the complete file and comes back with it; an
+  // old file, which cannot hold it, brings the defaults back.
+  // The plant: 100 kW of radiators, 10 m, 2,5 bar, 90 °C, 80/50 hold 1200 l; water from 10 to
+  // 90 °C at 3 bar absolute gives n = 0.0356192 (IAPWS-IF97), Ve = 42.743 l, VV = 6 l. Without
+  // pZ, p0 = 10 / 10.194 + 0.2 = 1.181 bar, Df = 3 / (2 − 1.181) = 3.663, VN,min = 178.6 l: the
+  // 200 l vessel passes. pZ = 1,5 bar sets p0: Df = 3 / (2 − 1.5) = 6, VN,min = 48.743 · 6 =
+  // 292.46 l, shown rounded up as 292,5 l.
+  void gegenpruefungBleibtImProjekt() {
+    FrischeEinstellungen einstellungen;
+    const QStringList anlage = {"txtLeistungkW=100", "txtHoehe=10",     "txtHoechstBTemperatur=90",
+                                "txtVorlauf=80",     "txtRuecklauf=50", "txtRadiator=100"};
+    const QString hinweis =
+        QStringLiteral("DIN EN 12828: Gefäß zu klein, mindestens %1 l – Nachweis mit Strg+N")
+            .arg(Lokal(QStringLiteral("292,5")));
+    const QString vermerk =
+        QStringLiteral("Achtung: Gefäß zu klein (DIN EN 12828), mindestens %1 l")
+            .arg(Lokal(QStringLiteral("292,5")));
+    const QString datei = ordner_.filePath(QStringLiteral("mindestdruck.varneko"));
+    Nachweiseingaben erwartet;
+    erwartet.mindestdruck = 1.5;
+    DialogeAttrappe dialoge;
+    const auto fenster = [](frmAnzeigeTafel* tafel) {
+      Eintrag(tafel, "mnuItemGegenpruefung")->trigger();
+      return QPointer<QDialog>(tafel->gegenpruefung());
+    };
+    const auto mindestdruck = [](QDialog* f) {
+      return f->findChild<QLineEdit*>(QStringLiteral("txtMindestdruck"));
+    };
+    {
+      Anwendung a(dialoge);
+      QCOMPARE(a.projekt().nachweis, Nachweiseingaben{});
+      frmAnzeigeTafel* tafel = ZumErgebnis(a, anlage, QString(), QStringLiteral("200"));
+      QVERIFY(tafel && tafel->isVisible());
+      auto* zeile = tafel->findChild<QLabel*>(QStringLiteral("lblHinweis"));
+      auto* seite = tafel->findChild<QWidget*>(QStringLiteral("picAnsicht"));
+      QVERIFY(!zeile->isVisible());
+      QVERIFY(!seite->accessibleDescription().contains(QStringLiteral("Achtung")));
+      dialoge.antworten = QStringList{ordner_.filePath(QStringLiteral("vorher.varneko"))};
+      Eintrag(tafel, "mnuItemSave")->trigger();
+      QVERIFY(!Eintrag(tafel, "mnuItemSave")->isEnabled());
+
+      QPointer<QDialog> f = fenster(tafel);
+      QVERIFY(f);
+      QTest::keyClicks(mindestdruck(f), Lokal(QStringLiteral("1,5")));
+      QCOMPARE(a.projekt().nachweis, erwartet);
+      QVERIFY(zeile->isVisible());
+      QCOMPARE(zeile->text(), hinweis);
+      QVERIFY2(seite->accessibleDescription().contains(vermerk),
+               qPrintable(seite->accessibleDescription()));
+      QVERIFY(Eintrag(tafel, "mnuItemSave")->isEnabled());
+      f->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"))->click();
+      QTRY_VERIFY(!f);
+
+      f = fenster(tafel);
+      QVERIFY(f);
+      QCOMPARE(mindestdruck(f)->text(), Lokal(QStringLiteral("1,5")));
+      QVERIFY(f->findChild<QLabel*>(QStringLiteral("lblUrteil"))
+                  ->text()
+                  .contains(Lokal(QStringLiteral("292,5 l"))));
+      f->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"))->click();
+      QTRY_VERIFY(!f);
+
+      dialoge.antworten = QStringList{datei};
+      Eintrag(tafel, "mnuItemSave")->trigger();
+      QVERIFY(dialoge.meldungen.isEmpty());
+      QVERIFY(Bytes(datei).contains("\"mindestdruck\": 1.5"));
+      QVERIFY(!Bytes(ordner_.filePath(QStringLiteral("vorher.varneko"))).contains("nachweis"));
+    }
+    Entsorgen();
+
+    // Loaded in a new run: the sheet, the form, "Weiter", and the window shows pZ again.
+    {
+      Anwendung b(dialoge);
+      b.zeigeProjektblatt();
+      QVERIFY(b.projektblatt()->ladeProjekt(datei));
+      QCOMPARE(b.projekt().nachweis, erwartet);
+      b.projektblatt()->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+      frmVarneko* form = b.eingabe();
+      QVERIFY(form && form->isVisible());
+      form->findChild<QPushButton*>(QStringLiteral("cmdRechnen"))->click();
+      form->findChild<QPushButton*>(QStringLiteral("cmdNaechst"))->click();
+      frmAnzeigeTafel* tafel = b.ergebnis();
+      QVERIFY(tafel && tafel->isVisible());
+      QCOMPARE(tafel->findChild<QLabel*>(QStringLiteral("lblHinweis"))->text(), hinweis);
+      QPointer<QDialog> f = fenster(tafel);
+      QVERIFY(f);
+      QCOMPARE(mindestdruck(f)->text(), Lokal(QStringLiteral("1,5")));
+      f->reject();
+      QTRY_VERIFY(!f);
+
+      // An old file replaces the project whole, the window's inputs with it.
+      b.zurueckZurEingabe();
+      b.zeigeProjektblatt();
+      QVERIFY(b.projektblatt()->ladeProjekt(Ordner() + QStringLiteral("/geschlossen_membran.TXT")));
+      QCOMPARE(b.projekt().nachweis, Nachweiseingaben{});
+    }
+    QVERIFY(dialoge.meldungen.isEmpty());
   }
 
   // A file that is no project file at all is named as such, by its name, before the detail of

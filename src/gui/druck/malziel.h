@@ -54,6 +54,9 @@ class Malziel : public Berichtsziel {
   // True when the device refused to be drawn on (a printer that cannot be opened). Output is
   // then still recorded, only not drawn.
   bool gescheitert() const { return gescheitert_; }
+  // Works out where the output would go without drawing it: no painter starts on the device, and
+  // no page is ever full. For measuring what a page takes before drawing it.
+  void nurMessen() { gescheitert_ = true; }
 
   // The left edge of the next character and the top of the current line, in device pixels, on
   // the page `seite()` (counted from 1) of the current drawing.

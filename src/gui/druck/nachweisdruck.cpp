@@ -23,6 +23,10 @@ constexpr int kZweite = 24;
 constexpr int kDritte = 58;
 constexpr int kFormel = 31;
 constexpr double kKoerper = 8;  // points
+// The body's size where the texts at kKoerper would leave the diagram less than its least height:
+// the most a plant can bring (glycol, pZ, the standard's limits, an intermediate vessel, vessels
+// from the series in parallel) then still fits on the page with it.
+constexpr double kKoerperKnapp = 7;
 // Of the diagram's height in millimetres: at most this, at least this.
 constexpr double kDiagrammHoechstens = 110;
 constexpr double kDiagrammMindestens = 45;
@@ -71,12 +75,10 @@ void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
   Zeilen(ziel, kFormel, Gepackt(teile, breite));
 }
 
-}  // namespace
-
-void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben,
-                   const Gefaessreihe& reihe) {
+// Everything of the page above the diagram, the body in `punkte`.
+void Textteil(Malziel& ziel, const Projekt& projekt, const Nachweis& nachweis,
+              const Gefaessreihe& reihe, double punkte) {
   const char dezimal = ziel.dezimal();
-  const Nachweis nachweis = ErstelleNachweis(projekt, eingaben);
   const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
 
   Projektkopf(ziel, projekt.persDat);
@@ -88,8 +90,8 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben
 
   // Two points smaller than the report's body, so that formulas, verdicts, the vessel from the
   // series and the diagram share one page.
-  const QFont normal = Schrift(QStringLiteral("Courier New"), kKoerper);
-  const QFont fett = Schrift(QStringLiteral("Courier New"), kKoerper, true);
+  const QFont normal = Schrift(QStringLiteral("Courier New"), punkte);
+  const QFont fett = Schrift(QStringLiteral("Courier New"), punkte, true);
   ziel.setzeSchrift(normal);
   // Columns on the line, from the paper's width in the body's font.
   const int spalten = std::max(kDritte + 20, int(ziel.geraet().width() / ziel.spaltenbreite()));
@@ -137,8 +139,27 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben
   Absatz(ziel, kLinks, KernText(kFuelldruckKalt) + QStringLiteral(": ") + KernText(text.fuelldruck),
          spalten - kLinks);
   ziel.zeilenende();
+}
 
+}  // namespace
+
+void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben,
+                   const Gefaessreihe& reihe) {
+  const char dezimal = ziel.dezimal();
+  const Nachweis nachweis = ErstelleNachweis(projekt, eingaben);
   const double proMillimeter = ziel.geraet().logicalDpiY() / 25.4;
+  // The body's size is measured first: the texts in the usual size, or in the smaller one where
+  // they would push the diagram onto a second page.
+  double punkte = kKoerper;
+  {
+    Malziel probe(const_cast<QPaintDevice&>(ziel.geraet()), ziel.schrift(), dezimal);
+    probe.nurMessen();
+    Textteil(probe, projekt, nachweis, reihe, kKoerper);
+    const double frei = ziel.geraet().height() - probe.position().y() - probe.zeilenhoehe();
+    if (frei < kDiagrammMindestens * proMillimeter) punkte = kKoerperKnapp;
+  }
+  Textteil(ziel, projekt, nachweis, reihe, punkte);
+
   const double rest = ziel.geraet().height() - ziel.position().y() - ziel.zeilenhoehe();
   const double hoehe =
       std::clamp(rest, kDiagrammMindestens * proMillimeter, kDiagrammHoechstens * proMillimeter);

@@ -85,7 +85,7 @@ void Seitenkopf(Malziel& ziel, const PersDat& p) {
 void Druckbericht(Malziel& ziel, const Projekt& projekt) {
   Seitenkopf(ziel, projekt.persDat);
   ziel.setzeSchrift(Schrift(QStringLiteral("Courier New"), 10));
-  Berichtsoptionen optionen{true, 'd', {}, true};
+  Berichtsoptionen optionen{true, 'd', {}, true, projekt.nachweis};
   // Where two case rows apply, the second follows in the same document, after the spacing that
   // closes the first.
   optionen.nachFall = [&ziel] { Leerzeilen(ziel, 2); };

@@ -348,7 +348,9 @@ void frmAnzeigeTafel::BerichtAnzeigen() {
   {
     Malziel ziel(bild_, picAnsicht_->font(), dezimal_);
     ziel.setzeFarbe(Qt::black);
-    Berichtsrumpf(ziel, projekt_.daten, BildschirmOptionen());
+    Berichtsoptionen optionen = BildschirmOptionen();
+    optionen.nachweis = projekt_.nachweis;
+    Berichtsrumpf(ziel, projekt_.daten, optionen);
     zeilen = ziel.zeilen();
   }
   // The drawing is only pixels; its lines make it readable to assistive technology.
@@ -385,10 +387,21 @@ void frmAnzeigeTafel::mnuItemGegenpruefung_Click() {
   }
   auto* fenster = new frmGegenpruefung(projekt_, dialoge_, dezimal_, this);
   connect(fenster, &QDialog::finished, fenster, &QObject::deleteLater);
+  connect(fenster, &frmGegenpruefung::eingabenGeaendert, this, &frmAnzeigeTafel::nachweisGeaendert);
   gegenpruefung_ = fenster;
   emit fensterGeoeffnet(fenster);
   // Modal over this page alone, and back to the event loop at once.
   fenster->open();
+}
+
+void frmAnzeigeTafel::nachweisUebernommen() {
+  if (berichtGezeichnet_) {
+    BerichtAnzeigen();
+  } else {
+    nachweisAnbieten();
+  }
+  // The file saved before would lack what was changed since.
+  mnuItemSave_->setEnabled(true);
 }
 
 void frmAnzeigeTafel::setzeZurueckSichtbar(bool sichtbar) { cmdZurueck_->setVisible(sichtbar); }

@@ -36,6 +36,10 @@ class frmAnzeigeTafel : public QMainWindow {
   // The page as drawn so far.
   const QImage& seitenbild() const { return bild_; }
 
+  // The project now holds the cross-check's inputs it was told of: the report's remark and the
+  // hint line are drawn again with them, and the result counts as not saved since.
+  void nachweisUebernommen();
+
   // True when the program may end: the result is saved, or the engineer, asked, saved it now or
   // let it go. False when asked and cancelled, or when the save did not complete.
   bool darfEnden();
@@ -55,6 +59,9 @@ class frmAnzeigeTafel : public QMainWindow {
   // The cross-check window has opened over this page: a window of its own, which the keys of the
   // page do not reach, so whoever gives the screens their help gives it this window too.
   void fensterGeoeffnet(QWidget* fenster);
+  // The engineer changed the inputs of the cross-check window. Whoever holds the project keeps
+  // them there; the page then shows its remark and hint line with them (see nachweisUebernommen).
+  void nachweisGeaendert(const Nachweiseingaben& eingaben);
 
  protected:
   bool event(QEvent* ereignis) override;

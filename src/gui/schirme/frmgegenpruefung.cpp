@@ -25,6 +25,7 @@
 #include "gui/befehle.h"
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/nachweisdruck.h"
+#include "gui/druck/wartungsdruck.h"
 #include "kern/bericht/nachweistext.h"
 #include "kern/rechnung/gefaessreihe.h"
 #include "kern/rechnung/medium.h"
@@ -346,8 +347,10 @@ void frmGegenpruefung::eingabenGeandert() {
     if (!passt) gueltig = false;
     return passt ? wert : std::nullopt;
   };
-  if (const auto t = pruefe(txtFuelltemperatur_, lblFehlerFuelltemperatur_, 0, 40,
-                            QStringLiteral("Bitte eine Zahl von 0 bis 40 eingeben."))) {
+  if (const auto t =
+          pruefe(txtFuelltemperatur_, lblFehlerFuelltemperatur_,
+                 Nachweisbereiche::kFuelltemperatur.von, Nachweisbereiche::kFuelltemperatur.bis,
+                 QStringLiteral("Bitte eine Zahl von 0 bis 40 eingeben."))) {
     neu.fuelltemperatur = *t;
   }
   neu.medium = static_cast<Medium>(cboMedium_->currentIndex());
@@ -369,9 +372,11 @@ void frmGegenpruefung::eingabenGeandert() {
   if (txtMindestdruck_->text().trimmed().isEmpty()) {
     lblFehlerMindestdruck_->clear();
     neu.mindestdruck.reset();
-  } else if (const auto p = pruefe(txtMindestdruck_, lblFehlerMindestdruck_, 0, 10,
-                                   QStringLiteral("Bitte eine Zahl von 0 bis 10 eingeben "
-                                                  "oder das Feld leeren."))) {
+  } else if (const auto p =
+                 pruefe(txtMindestdruck_, lblFehlerMindestdruck_,
+                        Nachweisbereiche::kMindestdruck.von, Nachweisbereiche::kMindestdruck.bis,
+                        QStringLiteral("Bitte eine Zahl von 0 bis 10 eingeben "
+                                       "oder das Feld leeren."))) {
     neu.mindestdruck = *p;
   }
   if (!gueltig) return;
@@ -430,6 +435,23 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   knoepfe->addStretch(1);
   knoepfe->addWidget(cmdDrucken);
   knoepfe->addWidget(cmdPdf);
+
+  // The commissioning and maintenance sheet of the same plant and inputs, beside the page's own.
+  auto* cmdBlattDrucken = new QPushButton(QStringLiteral("&Inbetriebnahmeblatt drucken"), this);
+  cmdBlattDrucken->setObjectName(QStringLiteral("cmdBlattDrucken"));
+  auto* cmdBlattPdf = new QPushButton(QStringLiteral("Inbetriebnahmeblatt als &PDF…"), this);
+  cmdBlattPdf->setObjectName(QStringLiteral("cmdBlattPdf"));
+  for (QPushButton* knopf : {cmdBlattDrucken, cmdBlattPdf}) {
+    knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
+    knoepfe->addWidget(knopf);
+  }
+  connect(cmdBlattDrucken, &QPushButton::clicked, this, [this] {
+    Befehl::Drucken(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
+  });
+  connect(cmdBlattPdf, &QPushButton::clicked, this, [this] {
+    Befehl::AlsPdf(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
+  });
+
   knoepfe->addWidget(cmdSchliessen);
   return knoepfe;
 }

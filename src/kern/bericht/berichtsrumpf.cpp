@@ -242,7 +242,8 @@ void Berichtsrumpf(Berichtsziel& ziel, const Anlagendaten& daten,
   rumpf.kennwerttabelle(optionen.kopfbuchstabe);
   ziel.zeilenende();
   if (optionen.vermerk) {
-    if (const std::optional<std::string> vermerk = Berichtsvermerk(daten, ziel.dezimal())) {
+    if (const std::optional<std::string> vermerk =
+            Berichtsvermerk(daten, ziel.dezimal(), optionen.nachweis)) {
       ziel.spalte(6);
       ziel.text(*vermerk);
       ziel.zeilenende();

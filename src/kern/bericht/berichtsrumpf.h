@@ -7,6 +7,7 @@
 
 #include "kern/anlagendaten.h"
 #include "kern/bericht/berichtsziel.h"
+#include "kern/nachweiseingaben.h"
 
 struct Berichtsoptionen {
   // The heating-surface block with the shares and the water content, and an empty line after it.
@@ -19,6 +20,8 @@ struct Berichtsoptionen {
   // an empty line after it. What the engineer reads and hands on says so; the project file's
   // text part keeps the lines it has always had.
   bool vermerk = false;
+  // What the cross-check window set for the project: the remark judges the vessel with them.
+  Nachweiseingaben nachweis = {};
 };
 
 // Options of the result page: no heating-surface block, " d ", nothing after a case, the remark.

@@ -418,7 +418,8 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& g, char dezimal)
   return hinweis + kNachweisMitStrgN;
 }
 
-std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal) {
+std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal,
+                                           const Nachweiseingaben& nachweis) {
   if (IstGesetzt(daten.OffeneAnlage) || !HatTemperaturstufe(daten) ||
       !(daten.KatalogGefaess > daten.Ausdehnvolumen)) {
     return std::nullopt;
@@ -439,7 +440,7 @@ std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezim
   }
   Anlagendaten gespeichert = daten;
   gespeichert.Hoehe = daten.AnfangsdruckM;
-  const Gegenpruefung g = Gegenpruefe(GegenpruefungseingabenAus(gespeichert));
+  const Gegenpruefung g = Gegenpruefe(GegenpruefungseingabenAus(gespeichert, nachweis));
   if (g.abblasedruckZuNiedrig) {
     nenne(zuNiedrig, "DIN EN 12828");
   } else if (!g.bestanden) {

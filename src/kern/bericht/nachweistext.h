@@ -52,7 +52,9 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& pruefung, char d
 // passes both, or the set pressure named where none does; nothing otherwise, and nothing for a
 // record no calculation went through. Only fields a project file holds are read (the static
 // height as the report's water level), so a loaded project prints what its result page showed.
-std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal);
+// The cross-check goes by the fill, fluid and pZ of `nachweis`, as the window set them.
+std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal,
+                                           const Nachweiseingaben& nachweis = {});
 
 // Numbers as the cross-check shows them: pressures with two decimals, volumes with one, VN,min
 // rounded up to the next tenth of a litre so that a vessel of the size shown always passes (the

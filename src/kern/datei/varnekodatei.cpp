@@ -16,6 +16,7 @@
 #include "kern/datei/projektdatei.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/medium.h"
 #include "kern/zeichen.h"
 
 namespace {
@@ -84,6 +85,33 @@ constexpr Zahlfeld kZahlfelder[] = {
 constexpr const char* kAnteile = "anteile";
 constexpr const char* kKatalog = "katalogGefaess";
 
+// The inputs of the cross-check window, after the form's. A file of an earlier version has none,
+// and a project whose window kept its defaults writes none, so that such a file stays as it was.
+constexpr const char* kNachweis = "nachweis";
+constexpr const char* kFuelltemperatur = "fuelltemperatur";
+constexpr const char* kMedium = "medium";
+constexpr const char* kGlykolanteil = "glykolanteil";
+constexpr const char* kMindestdruck = "mindestdruck";
+constexpr const char* kSerie = "serienGefaess";
+constexpr const char* kNenninhalt = "nenninhalt";
+constexpr const char* kPs = "ps";
+constexpr const char* kAnzahl = "anzahl";
+
+struct Mediumname {
+  Medium medium;
+  const char* name;
+};
+constexpr Mediumname kMedien[] = {{Medium::Wasser, "wasser"},
+                                  {Medium::Ethylenglykol, "ethylenglykol"},
+                                  {Medium::Propylenglykol, "propylenglykol"}};
+
+// The glycol share the window takes for a mixture: the columns of its density table. Water does
+// not use the share; the window keeps the one typed last, or 0 when none was.
+Nachweisbereich Glykolbereich(Medium medium) {
+  if (medium == Medium::Propylenglykol) return {kPropylenglykolVon, kPropylenglykolBis};
+  return {kEthylenglykolVon, kEthylenglykolBis};
+}
+
 std::string Pfad(const std::string& eltern, std::string_view name) {
   return eltern.empty() ? std::string(name) : eltern + '.' + std::string(name);
 }
@@ -150,6 +178,27 @@ std::optional<std::string> ZahlMangel(double wert, const Eingabebereich& bereich
            ")";
   }
   return std::nullopt;
+}
+
+// What keeps a number from being an input of the cross-check window, or nothing.
+std::optional<std::string> NachweisMangel(double wert, const Nachweisbereich& bereich) {
+  if (!std::isfinite(wert)) return std::string("ist keine endliche Zahl");
+  if (!bereich.enthaelt(wert)) {
+    return "liegt mit " + ZahlText(wert) +
+           " außerhalb des Bereichs, den das Fenster „Gegenprüfung nach DIN EN 12828“ annimmt (" +
+           ZahlText(bereich.von) + " bis " + ZahlText(bereich.bis) + ")";
+  }
+  return std::nullopt;
+}
+
+// The glycol share: within its mixture's range; for water 0 or any share a mixture takes.
+std::optional<std::string> GlykolMangel(double wert, Medium medium) {
+  const Nachweisbereich bereich = Glykolbereich(medium);
+  if (medium != Medium::Wasser || !std::isfinite(wert)) return NachweisMangel(wert, bereich);
+  if (wert == 0 || bereich.enthaelt(wert)) return std::nullopt;
+  return "liegt mit " + ZahlText(wert) + " weder bei 0 noch im Bereich, den das Fenster " +
+         "„Gegenprüfung nach DIN EN 12828“ für ein Gemisch annimmt (" + ZahlText(bereich.von) +
+         " bis " + ZahlText(bereich.bis) + ")";
 }
 
 // A number as the file writes it: a whole number without a decimal point, any other as the
@@ -425,6 +474,24 @@ class Auswertung {
     return zahl;
   }
 
+  // A number of the cross-check window; null only where `leer` allows it (then nothing).
+  std::optional<double> nachweiszahl(const Json& eltern, const std::string& elternpfad,
+                                     std::string_view name, const Nachweisbereich& bereich,
+                                     bool leer = false) const {
+    const Json& wert = pflicht(eltern, elternpfad, name);
+    const std::string pfad = Pfad(elternpfad, name);
+    if (leer && wert.is_null()) return std::nullopt;
+    if (!wert.is_number()) {
+      ablehnen(pfad, Genannt(pfad) +
+                         (leer ? " muss eine Zahl oder null sein." : " muss eine Zahl sein."));
+    }
+    const double zahl = wert.get<double>();
+    if (const auto mangel = NachweisMangel(zahl, bereich)) {
+      ablehnen(pfad, Genannt(pfad) + ' ' + *mangel + '.');
+    }
+    return zahl;
+  }
+
   // Remembers the keys of `objekt` that are not among `bekannte`.
   template <class Namen>
   void unbekannte(const Json& objekt, const std::string& elternpfad, const Namen& bekannte) {
@@ -459,6 +526,68 @@ class Auswertung {
   std::vector<std::string> unbekannt_;
   std::size_t unbekannteZahl_ = 0;
 };
+
+// The cross-check window's inputs: the defaults where the file has none, else every key of them.
+Nachweiseingaben NachweisAuswerten(Auswertung& a, const Json& wurzel) {
+  Nachweiseingaben n;
+  if (!wurzel.contains(kNachweis)) return n;
+  const Json& nachweis = a.objekt(wurzel, "", kNachweis);
+  const std::string pfad = kNachweis;
+  n.fuelltemperatur =
+      *a.nachweiszahl(nachweis, pfad, kFuelltemperatur, Nachweisbereiche::kFuelltemperatur);
+
+  const std::string medium = a.text(nachweis, pfad, kMedium);
+  const auto gefunden = std::find_if(std::begin(kMedien), std::end(kMedien),
+                                     [&medium](const Mediumname& m) { return medium == m.name; });
+  if (gefunden == std::end(kMedien)) {
+    a.ablehnen(Pfad(pfad, kMedium),
+               "„nachweis.medium“ muss „wasser“, „ethylenglykol“ oder "
+               "„propylenglykol“ sein.");
+  }
+  n.medium = gefunden->medium;
+
+  const std::string anteilpfad = Pfad(pfad, kGlykolanteil);
+  const Json& anteil = a.pflicht(nachweis, pfad, kGlykolanteil);
+  if (!anteil.is_number()) a.ablehnen(anteilpfad, Genannt(anteilpfad) + " muss eine Zahl sein.");
+  n.glykolanteil = anteil.get<double>();
+  if (const auto mangel = GlykolMangel(n.glykolanteil, n.medium)) {
+    a.ablehnen(anteilpfad, Genannt(anteilpfad) + ' ' + *mangel + '.');
+  }
+
+  n.mindestdruck =
+      a.nachweiszahl(nachweis, pfad, kMindestdruck, Nachweisbereiche::kMindestdruck, true);
+
+  const std::string seriepfad = Pfad(pfad, kSerie);
+  const Json& serie = a.pflicht(nachweis, pfad, kSerie);
+  if (!serie.is_null()) {
+    if (!serie.is_object()) {
+      a.ablehnen(seriepfad, Genannt(seriepfad) + " muss ein Objekt {…} oder null sein.");
+    }
+    Serienwahl wahl;
+    wahl.nenninhalt =
+        *a.nachweiszahl(serie, seriepfad, kNenninhalt, Nachweisbereiche::kSerienNenninhalt);
+    wahl.ps = *a.nachweiszahl(serie, seriepfad, kPs, Nachweisbereiche::kSerienPs);
+    const std::string anzahlpfad = Pfad(seriepfad, kAnzahl);
+    const Json& anzahl = a.pflicht(serie, seriepfad, kAnzahl);
+    if (!anzahl.is_number_integer()) {
+      a.ablehnen(anzahlpfad, Genannt(anzahlpfad) + " muss eine ganze Zahl sein.");
+    }
+    const double stueck = anzahl.is_number_unsigned()
+                              ? static_cast<double>(anzahl.get<std::uint64_t>())
+                              : static_cast<double>(anzahl.get<std::int64_t>());
+    if (const auto mangel = NachweisMangel(stueck, Nachweisbereiche::kSerienAnzahl)) {
+      a.ablehnen(anzahlpfad, Genannt(anzahlpfad) + ' ' + *mangel + '.');
+    }
+    wahl.anzahl = static_cast<int>(stueck);
+    n.serienGefaess = wahl;
+    const char* const serienschluessel[] = {kNenninhalt, kPs, kAnzahl};
+    a.unbekannte(serie, seriepfad, serienschluessel);
+  }
+  const char* const schluessel[] = {kFuelltemperatur, kMedium, kGlykolanteil, kMindestdruck,
+                                    kSerie};
+  a.unbekannte(nachweis, pfad, schluessel);
+  return n;
+}
 
 GelesenesVarneko Auswerten(const Json& wurzel, const Zeilen& zeilen) {
   Auswertung a(zeilen);
@@ -519,9 +648,10 @@ GelesenesVarneko Auswerten(const Json& wurzel, const Zeilen& zeilen) {
         a.zahl(anteile, "eingaben.anteile", kAnteilschluessel[i], Eingabebereiche::kAnteil);
   }
   e.katalogGefaess = a.zahl(eingaben, "eingaben", kKatalog, kKatalogGefaess);
+  gelesen.nachweis = NachweisAuswerten(a, wurzel);
 
-  const char* const oben[] = {"format",     "version",  "projekt",
-                              "anlagenart", "eingaben", "ergebnisse"};
+  const char* const oben[] = {"format",   "version", "projekt",   "anlagenart",
+                              "eingaben", kNachweis, "ergebnisse"};
   a.unbekannte(wurzel, "", oben);
   a.unbekannte(projekt, "projekt",
                std::vector<const char*>(kTextschluessel.begin() + 1, kTextschluessel.end()));
@@ -598,6 +728,55 @@ std::optional<std::string> Eingabe(GeordnetesJson& ziel, const std::string& pfad
   return std::nullopt;
 }
 
+// The cross-check window's inputs, or why they cannot be written.
+Ergebnis<GeordnetesJson> Nachweisobjekt(const Nachweiseingaben& n) {
+  const auto falsch = [](const std::string& pfad, const std::string& mangel) {
+    return Fehlschlag{{}, "Der Wert " + Genannt(pfad) + ' ' + mangel + '.'};
+  };
+  const std::string pfad = kNachweis;
+  GeordnetesJson o = GeordnetesJson::object();
+  if (auto m = NachweisMangel(n.fuelltemperatur, Nachweisbereiche::kFuelltemperatur)) {
+    return falsch(Pfad(pfad, kFuelltemperatur), *m);
+  }
+  o[kFuelltemperatur] = Zahlwert(n.fuelltemperatur);
+  const auto medium = std::find_if(std::begin(kMedien), std::end(kMedien),
+                                   [&n](const Mediumname& m) { return m.medium == n.medium; });
+  if (medium == std::end(kMedien)) return Fehlschlag{{}, "Der Wärmeträger ist unbekannt."};
+  o[kMedium] = medium->name;
+  if (auto m = GlykolMangel(n.glykolanteil, n.medium)) {
+    return falsch(Pfad(pfad, kGlykolanteil), *m);
+  }
+  o[kGlykolanteil] = Zahlwert(n.glykolanteil);
+  if (!n.mindestdruck) {
+    o[kMindestdruck] = nullptr;
+  } else if (auto m = NachweisMangel(*n.mindestdruck, Nachweisbereiche::kMindestdruck)) {
+    return falsch(Pfad(pfad, kMindestdruck), *m);
+  } else {
+    o[kMindestdruck] = Zahlwert(*n.mindestdruck);
+  }
+  if (!n.serienGefaess) {
+    o[kSerie] = nullptr;
+  } else {
+    const Serienwahl& w = *n.serienGefaess;
+    const std::string seriepfad = Pfad(pfad, kSerie);
+    GeordnetesJson serie = GeordnetesJson::object();
+    if (auto m = NachweisMangel(w.nenninhalt, Nachweisbereiche::kSerienNenninhalt)) {
+      return falsch(Pfad(seriepfad, kNenninhalt), *m);
+    }
+    if (auto m = NachweisMangel(w.ps, Nachweisbereiche::kSerienPs)) {
+      return falsch(Pfad(seriepfad, kPs), *m);
+    }
+    if (auto m = NachweisMangel(w.anzahl, Nachweisbereiche::kSerienAnzahl)) {
+      return falsch(Pfad(seriepfad, kAnzahl), *m);
+    }
+    serie[kNenninhalt] = Zahlwert(w.nenninhalt);
+    serie[kPs] = Zahlwert(w.ps);
+    serie[kAnzahl] = w.anzahl;
+    o[kSerie] = std::move(serie);
+  }
+  return o;
+}
+
 }  // namespace
 
 Ergebnis<GelesenesVarneko> LeseVarneko(std::string_view bytes) {
@@ -638,7 +817,8 @@ Ergebnis<GelesenesVarneko> LeseVarneko(std::string_view bytes) {
 }
 
 Ergebnis<std::string> SchreibeVarneko(const PersDat& persDat, const Formeingaben& eingaben,
-                                      const Anlagendaten& ergebnis) {
+                                      const Anlagendaten& ergebnis,
+                                      const Nachweiseingaben& nachweis) {
   try {
     GeordnetesJson datei = GeordnetesJson::object();
     datei["format"] = std::string(kVarnekoFormat);
@@ -680,6 +860,11 @@ Ergebnis<std::string> SchreibeVarneko(const PersDat& persDat, const Formeingaben
       return Fehlschlag{{}, std::move(*mangel)};
     }
     datei["eingaben"] = std::move(werte);
+    if (nachweis != Nachweiseingaben{}) {
+      Ergebnis<GeordnetesJson> objekt = Nachweisobjekt(nachweis);
+      if (!objekt) return objekt.fehlschlag();
+      datei[kNachweis] = std::move(*objekt);
+    }
 
     // A record that never went through a calculation has no results to show.
     if (HatTemperaturstufe(ergebnis)) datei["ergebnisse"] = Ergebnisse(eingaben, ergebnis);

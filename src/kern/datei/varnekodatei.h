@@ -10,6 +10,7 @@
 #include "kern/anlagendaten.h"
 #include "kern/eingaben.h"
 #include "kern/fehlschlag.h"
+#include "kern/nachweiseingaben.h"
 #include "kern/persdat.h"
 
 // The first two keys of every such file.
@@ -24,6 +25,9 @@ inline constexpr std::string_view kVarnekoEndung = "varneko";
 struct GelesenesVarneko {
   PersDat persDat;
   Formeingaben eingaben;
+  // What was set in the cross-check window; the defaults where the file holds none (a file of an
+  // earlier version, or one whose project kept them).
+  Nachweiseingaben nachweis;
   // A German note for the engineer when the file holds keys this version does not know (written
   // by a later version); empty otherwise. The file opens all the same.
   std::string vermerk;
@@ -35,7 +39,9 @@ struct GelesenesVarneko {
 // and, where the parser knows it, the line.
 Ergebnis<GelesenesVarneko> LeseVarneko(std::string_view bytes);
 
-// The bytes of the complete project file: texts, inputs, and the results of `ergebnis` (the
-// record after the calculation) with their units. Or why it cannot be written (the reason alone).
+// The bytes of the complete project file: texts, inputs, the inputs of the cross-check window
+// where they differ from the defaults, and the results of `ergebnis` (the record after the
+// calculation) with their units. Or why it cannot be written (the reason alone).
 Ergebnis<std::string> SchreibeVarneko(const PersDat& persDat, const Formeingaben& eingaben,
-                                      const Anlagendaten& ergebnis);
+                                      const Anlagendaten& ergebnis,
+                                      const Nachweiseingaben& nachweis = {});

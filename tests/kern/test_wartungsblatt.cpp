@@ -1,0 +1,167 @@
+// The commissioning and maintenance sheet as texts: the vessel to build in (the series' proposal
+// or the engineer's choice) with its pre-pressure and fill pressures, the catalogue vessel's
+// verdict, the recurring checks and the inspections by pressure-volume product.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kern/bericht/wartungsblatt.h"
+#include "kern/rechnung/eingabepruefung.h"
+#include "kern/rechnung/ergebnisweg.h"
+
+namespace {
+
+// The example plant typed into the input form, calculated and "Weiter" pressed with 140 l; 70/50
+// unless said.
+Projekt Beispiel(const char* vorlauf = "70", const char* ruecklauf = "50") {
+  Eingabetexte t;
+  t[Eingabefeld::Leistung] = "100";
+  t[Eingabefeld::Hoehe] = "10";
+  t[Eingabefeld::Abblasedruck] = "2,5";
+  t[Eingabefeld::HoechstTemperatur] = "90";
+  t[Eingabefeld::Vorlauf] = vorlauf;
+  t[Eingabefeld::Ruecklauf] = ruecklauf;
+  t[Eingabefeld::Radiator] = "100";
+  Projekt p;
+  EXPECT_TRUE(PruefeEingaben(p.daten, t, ',').bestanden);
+  EXPECT_TRUE(RechneGefaess(p.daten, t, ',').fertig());
+  EXPECT_EQ(BerechneErgebnisweg(p.daten, "140", ',').stopp, Ergebnisweg::Stopp::Keiner);
+  return p;
+}
+
+std::vector<std::string> Alle(const std::vector<Blattabschnitt>& abschnitte) {
+  std::vector<std::string> zeilen;
+  for (const Blattabschnitt& a : abschnitte) {
+    zeilen.push_back(a.titel);
+    zeilen.insert(zeilen.end(), a.zeilen.begin(), a.zeilen.end());
+  }
+  return zeilen;
+}
+
+bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile) {
+  return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+}
+
+// 100 kW of radiators hold 1200 l; water from 10 to 90 °C: Ve = 42.743 l, VV = 6 l,
+// p0 = 10 / 10.194 + 0.2 = 1.180969 bar (set 1.19), pe = 2.5 − 0.5 = 2 bar, VN,min = 178.6 l.
+// The shipped series' smallest size of at least 178.6 l and PS ≥ 2.5 bar is 200 l with PS 3 bar,
+// delivered at 1.5 bar. Its fill pressures: (1.180969 + 1) · 200 / 194 − 1 = 1.2484, up 1.25;
+// 1 / (1/3 + 42.743 / (200 · 2.180969)) − 1 = 1.3184, down 1.31. PS · V = 3 · 200 = 600 bar · l.
+TEST(Wartungsblatt, VorschlagDerReiheMitVordruckUndFuelldruck) {
+  const Wartungsblatt b = SchreibeWartungsblatt(Beispiel(), {}, ',');
+  const std::vector<Blattabschnitt> erwartet = {
+      {"Anlage",
+       {"Wärmeträger: Wasser", "Wasserinhalt der Anlage: VA = 1200 l",
+        "Höchste Betriebstemperatur: t = 90 °C, Rücklauf: tr = 50 °C, Fülltemperatur: tf = 10 °C",
+        "Statische Höhe: H = 10 m"}},
+      {"Membran-Ausdehnungsgefäß",
+       {"Einzubauen: 1 × 200 l, PS 3 bar (Vorschlag aus der mitgelieferten Gefäßreihe, "
+        "Werksvordruck 1,50 bar)",
+        "Gefäß des Eingabeformulars: DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l"}},
+      {"Einstellen bei der Inbetriebnahme (Drücke in bar Überdruck)",
+       {"Vordruck des Gefäßes (Gasseite, Gefäß wasserseitig drucklos): 1,19 bar",
+        "Vordruck vor dem Befüllen von 1,50 bar auf 1,19 bar ändern.",
+        "Fülldruck der kalten Anlage: 1,25 bis 1,31 bar",
+        "Enddruck: pe = 2,00 bar; Ansprechdruck des Sicherheitsventils: psv = 2,5 bar"}},
+  };
+  EXPECT_EQ(b.abschnitte, erwartet);
+  ASSERT_EQ(b.messfelder.size(), 6u);
+  EXPECT_EQ(b.messfelder[0], (Messfeld{"Vordruck gemessen", "bar"}));
+  EXPECT_EQ(b.messfelder[2], (Messfeld{"Eingefüllte Wassermenge", "l"}));
+  EXPECT_EQ(b.messfelder[5], (Messfeld{"Unterschrift", ""}));
+
+  const std::vector<std::string> pruefungen = Alle(b.pruefungen);
+  EXPECT_TRUE(Enthaelt(pruefungen,
+                       "Jährlich bei der Wartung: den Vordruck des Gefäßes bei wasserseitig "
+                       "drucklosem Gefäß prüfen und auf 1,19 bar bringen, den Fülldruck der kalten "
+                       "Anlage prüfen und, wo er fehlt, nachfüllen (1,25 bis 1,31 bar); dazu die "
+                       "Wartungsanleitung des Gefäßherstellers."));
+  EXPECT_TRUE(Enthaelt(pruefungen,
+                       "Je Gefäß: PS · V = 3 bar · 200 l = 600 bar · l, über 50 bar · "
+                       "l: prüfpflichtig (Nr. 6 Tabelle 4)."));
+  const std::string& fristen = b.pruefungen.at(1).zeilen.at(1);
+  for (const char* teil : {"höchstens 120 °C", "Tabelle 12, Zeile 7.3 b", "befähigte Person",
+                           "spätestens nach 10 Jahren", "äußere Prüfung entfällt"}) {
+    EXPECT_NE(fristen.find(teil), std::string::npos) << teil;
+  }
+  EXPECT_NE(b.quelle.find("BetrSichV"), std::string::npos);
+  EXPECT_NE(b.quelle.find("Anhang 2 Abschnitt 4"), std::string::npos);
+}
+
+// The engineer's choice from the series is built in, whatever the proposal; its fill pressures
+// are its own. 250 l: (2.180969 · 250 / 244) − 1 = 1.2346, up 1.24; 1 / (1/3 + 42.743 /
+// (250 · 2.180969)) − 1 = 1.4288, down 1.42; PS · V = 6 · 250 = 1500 bar · l. 2 × 8 l with PS
+// 3 bar hold 16 l, far too little; each 24 bar · l, below the limit. A size the shipped series
+// does not have leaves the factory pre-pressure to its plate; PS 2 bar does not stand 2,5 bar.
+TEST(Wartungsblatt, GewaehltesGefaessDerReihe) {
+  const struct {
+    const char* name;
+    Serienwahl wahl;
+    std::vector<std::string> zeilen;
+  } faelle[] = {
+      {"250 l",
+       {250, 6, 1},
+       {"Einzubauen: 1 × 250 l, PS 6 bar (aus der Gefäßreihe gewählt, Werksvordruck 1,50 bar)",
+        "Fülldruck der kalten Anlage: 1,24 bis 1,42 bar",
+        "Je Gefäß: PS · V = 6 bar · 250 l = 1500 bar · l, über 50 bar · l: prüfpflichtig (Nr. 6 "
+        "Tabelle 4)."}},
+      {"2 × 8 l",
+       {8, 3, 2},
+       {"Einzubauen: 2 × 8 l, PS 3 bar (aus der Gefäßreihe gewählt, Werksvordruck 1,50 bar) – zu "
+        "klein: 16 l < VN,min = 178,6 l",
+        "Je Gefäß: PS · V = 3 bar · 8 l = 24 bar · l, nicht über 50 bar · l: keine Prüfung nach "
+        "diesem Abschnitt."}},
+      {"fremde Größe",
+       {220, 2, 1},
+       {"Einzubauen: 1 × 220 l, PS 2 bar (aus der Gefäßreihe gewählt) – PS liegt unter dem "
+        "Ansprechdruck des Sicherheitsventils",
+        "Werksvordruck laut Typschild; weicht er ab, vor dem Befüllen auf 1,19 bar ändern."}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Nachweiseingaben n;
+    n.serienGefaess = fall.wahl;
+    const Wartungsblatt b = SchreibeWartungsblatt(Beispiel(), n, ',');
+    std::vector<std::string> zeilen = Alle(b.abschnitte);
+    const std::vector<std::string> pruefungen = Alle(b.pruefungen);
+    zeilen.insert(zeilen.end(), pruefungen.begin(), pruefungen.end());
+    for (const std::string& zeile : fall.zeilen) EXPECT_TRUE(Enthaelt(zeilen, zeile)) << zeile;
+  }
+}
+
+// Glycol, a return above 70 °C, a pZ no vessel can take, and an open plant.
+TEST(Wartungsblatt, JeNachAnlage) {
+  Nachweiseingaben glykol;
+  glykol.medium = Medium::Ethylenglykol;
+  glykol.glykolanteil = 30;
+  const std::vector<std::string> mitGlykol =
+      Alle(SchreibeWartungsblatt(Beispiel("90", "75"), glykol, ',').abschnitte);
+  EXPECT_TRUE(Enthaelt(mitGlykol, "Wärmeträger: Wasser mit 30 Vol.-% Ethylenglykol"));
+  EXPECT_TRUE(Enthaelt(mitGlykol, "Vorschaltgefäß einbauen: Rücklauf tr = 75 °C über 70 °C."));
+
+  // pZ = 2,5 bar sets p0 at the final pressure's 2 bar and above: no vessel at all, nothing to
+  // set, nothing to check yearly.
+  Nachweiseingaben hoch;
+  hoch.mindestdruck = 2.5;
+  const Wartungsblatt b = SchreibeWartungsblatt(Beispiel(), hoch, ',');
+  const std::vector<std::string> zeilen = Alle(b.abschnitte);
+  const std::string urteil =
+      "DIN EN 12828: Abblasedruck zu niedrig: pe = 2,00 bar ≤ p0 = 2,50 bar, kein Gefäß möglich";
+  EXPECT_TRUE(Enthaelt(zeilen, "Gefäß des Eingabeformulars: " + urteil));
+  EXPECT_EQ(b.abschnitte.at(2).zeilen, std::vector<std::string>{urteil});
+  EXPECT_TRUE(b.pruefungen.at(0).zeilen.empty());
+  EXPECT_TRUE(
+      Enthaelt(Alle(b.pruefungen),
+               "Prüfpflichtig ist ein Gefäß mit PS · V über 50 bar · l (Nr. 6 Tabelle 4)."));
+
+  Projekt offen = Beispiel();
+  offen.daten.OffeneAnlage = "J";
+  const Wartungsblatt o = SchreibeWartungsblatt(offen, {}, ',');
+  ASSERT_EQ(o.abschnitte.size(), 1u);
+  EXPECT_TRUE(o.messfelder.empty());
+  EXPECT_TRUE(o.pruefungen.empty());
+}
+
+}  // namespace

@@ -95,6 +95,21 @@ TEST(Wartungsblatt, VorschlagDerReiheMitVordruckUndFuelldruck) {
 // (250 · 2.180969)) − 1 = 1.4288, down 1.42; PS · V = 6 · 250 = 1500 bar · l. 2 × 8 l with PS
 // 3 bar hold 16 l, far too little; each 24 bar · l, below the limit. A size the shipped series
 // does not have leaves the factory pre-pressure to its plate; PS 2 bar does not stand 2,5 bar.
+// A supplier's series is named by where it came from, and its factory pre-pressure counts: for
+// VN,min 178.6 l and psv 2.5 bar its smallest size is 180 l with PS 3 bar, delivered at 1.2 bar
+// against 1.19 bar to set.
+TEST(Wartungsblatt, ReiheEinesLieferanten) {
+  Gefaessreihe reihe;
+  reihe.herkunft = "/home/a/.config/Varneko/gefaessreihe.csv";
+  reihe.gefaesse = {{150, 3, 1.0}, {180, 3, 1.2}, {250, 3, 1.5}};
+  const Wartungsblatt b = SchreibeWartungsblatt(Beispiel(), {}, ',', reihe);
+  const std::vector<std::string> zeilen = Alle(b.abschnitte);
+  EXPECT_TRUE(Enthaelt(zeilen,
+                       "Einzubauen: 1 × 180 l, PS 3 bar (Vorschlag aus der Gefäßreihe "
+                       "„/home/a/.config/Varneko/gefaessreihe.csv“, Werksvordruck 1,20 bar)"));
+  EXPECT_TRUE(Enthaelt(zeilen, "Vordruck vor dem Befüllen von 1,20 bar auf 1,19 bar ändern."));
+}
+
 TEST(Wartungsblatt, GewaehltesGefaessDerReihe) {
   const struct {
     const char* name;

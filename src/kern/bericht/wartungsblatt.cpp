@@ -95,13 +95,20 @@ Blattabschnitt Anlage(const Nachweistext& text, const Nachweiseingaben& eingaben
   return a;
 }
 
+// The series as the sheet names it: the shipped one as such, a supplier's by where it came from.
+std::string ReiheGenannt(const Gefaessreihe& reihe) {
+  if (reihe.herkunft == MitgelieferteGefaessreihe().herkunft)
+    return "der mitgelieferten Gefäßreihe";
+  return "der Gefäßreihe „" + reihe.herkunft + "“";
+}
+
 Blattabschnitt Gefaesse(const Nachweistext& text, const Gegenpruefung& g,
-                        const std::optional<Einbau>& einbau, char d) {
+                        const std::optional<Einbau>& einbau, const Gefaessreihe& reihe, char d) {
   Blattabschnitt a{"Membran-Ausdehnungsgefäß", {}};
   if (einbau) {
     std::string zeile = "Einzubauen: " + Gefaessname(einbau->wahl, d) +
                         (einbau->gewaehlt ? " (aus der Gefäßreihe gewählt"
-                                          : " (Vorschlag aus der mitgelieferten Gefäßreihe");
+                                          : " (Vorschlag aus " + ReiheGenannt(reihe));
     if (einbau->werksvordruck) zeile += ", Werksvordruck " + Druck(*einbau->werksvordruck, d);
     zeile += ")";
     const double gesamt = einbau->wahl.anzahl * einbau->wahl.nenninhalt;
@@ -113,9 +120,8 @@ Blattabschnitt Gefaesse(const Nachweistext& text, const Gegenpruefung& g,
     }
     a.zeilen.push_back(zeile);
   } else if (!g.abblasedruckZuNiedrig) {
-    a.zeilen.push_back(
-        "Kein Gefäß der mitgelieferten Gefäßreihe hält den Ansprechdruck des "
-        "Sicherheitsventils aus.");
+    a.zeilen.push_back("Kein Gefäß " + ReiheGenannt(reihe) +
+                       " hält den Ansprechdruck des Sicherheitsventils aus.");
   }
   a.zeilen.push_back("Gefäß des Eingabeformulars: " + text.urteil);
   return a;
@@ -214,7 +220,7 @@ Wartungsblatt SchreibeWartungsblatt(const Projekt& projekt, const Nachweiseingab
   const Nachweistext eingebaut = SchreibeNachweis(mitEinbau, dezimal);
 
   blatt.abschnitte.push_back(Anlage(text, eingaben, dezimal));
-  blatt.abschnitte.push_back(Gefaesse(text, g, einbau, dezimal));
+  blatt.abschnitte.push_back(Gefaesse(text, g, einbau, reihe, dezimal));
   blatt.abschnitte.push_back(Einstellen(text, eingebaut, g, einbau, dezimal));
   blatt.messfelder = {{"Vordruck gemessen", "bar"},
                       {"Fülldruck gemessen (kalt)", "bar"},

@@ -259,6 +259,24 @@ TEST(LeseGefaessreihe, FehlerMitZeile) {
        "Die Datei ist größer als 64 KiB; so groß ist keine Gefäßreihe."},
       {"langes Feld gekürzt", "80;3;abcdefghijklmnopqrstuvwxyz",
        "Zeile 1: Vordruck „abcdefghijklmnopqrst…“ ist keine Zahl."},
+      // Every faulty line is named, each in a line of its own, the good ones between left out.
+      {"mehrere Fehler", "80;3\n100;3;1,5\n140;x;1,5\n200;3;1,5\n0;3;1",
+       "Zeile 1: Die Zeile hat 2 Spalten statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 3: PS „x“ ist keine Zahl.\n"
+       "Zeile 5: Nenninhalt „0“ liegt nicht zwischen 1 und 10000 l."},
+      // Ten are named one by one, then how many more there are.
+      {"viele Fehler", "x\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx\nx",
+       "Zeile 1: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 2: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 3: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 4: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 5: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 6: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 7: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 8: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 9: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "Zeile 10: Die Zeile hat 1 Spalte statt 3 (Nenninhalt;PS;Vordruck).\n"
+       "und 2 weitere Zeilen mit Fehlern."},
   };
   for (const LeseFall& f : faelle) {
     SCOPED_TRACE(f.name);

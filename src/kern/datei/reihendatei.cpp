@@ -100,6 +100,9 @@ constexpr Spalte kNenninhalt{"Nenninhalt", 1};
 constexpr Spalte kPs{"PS", 1};
 constexpr Spalte kVordruck{"Vordruck", 2};
 
+// The most faulty lines a fault names one by one.
+constexpr std::size_t kFehlerHoechstens = 10;
+
 // A number of the rules in a fault, with a decimal comma as the engineer reads it.
 std::string Grenze(double wert) { return TextLokal(static_cast<float>(wert), ','); }
 
@@ -119,6 +122,63 @@ Ergebnis<Gefaessreihe> LeseGefaessreihe(std::string_view text, std::string herku
   // The line of each vessel by size and PS, for a duplicate's fault.
   std::map<std::pair<double, double>, std::size_t> zeilen;
   bool erste = true;
+  // Every faulty line is named, so that one look at the message mends the whole file; a file
+  // that is faulty throughout is named up to kFehlerHoechstens lines.
+  std::vector<std::string> fehler;
+  std::size_t weitere = 0;
+  const auto melde = [&](std::size_t nummer, const std::string& was) {
+    if (fehler.size() < kFehlerHoechstens) {
+      fehler.push_back(Fehler(nummer, was).grund);
+    } else {
+      ++weitere;
+    }
+  };
+  // The fault of one line, or nothing where it holds a vessel, a comment or nothing.
+  const auto pruefe = [&](std::size_t nummer,
+                          std::string_view zeile) -> std::optional<std::string> {
+    for (std::size_t pos = 0; pos < zeile.size();) {
+      const Utf8Zeichen z = LiesUtf8Zeichen(zeile, pos);
+      if (z.wert != '\t' && IstSteuerzeichen(z.wert)) return "Die Zeile enthält ein Steuerzeichen.";
+      pos += z.laenge;
+    }
+    zeile = OhneRand(zeile.substr(0, zeile.find('#')));
+    if (zeile.empty()) return std::nullopt;
+
+    const std::vector<std::string_view> spalten = Spalten(zeile);
+    const bool kopf = erste && IstKopf(spalten);
+    erste = false;
+    if (kopf) return std::nullopt;
+    if (spalten.size() != kSpalten) {
+      return "Die Zeile hat " + std::to_string(spalten.size()) +
+             (spalten.size() == 1 ? " Spalte statt " : " Spalten statt ") +
+             std::to_string(kSpalten) + " (Nenninhalt;PS;Vordruck).";
+    }
+    const Ergebnis<double> vn = Zahl(spalten[0], kNenninhalt);
+    if (!vn) return vn.grund();
+    const Ergebnis<double> ps = Zahl(spalten[1], kPs);
+    if (!ps) return ps.grund();
+    const Ergebnis<double> vordruck = Zahl(spalten[2], kVordruck);
+    if (!vordruck) return vordruck.grund();
+    if (*vn < kNenninhaltVon || *vn > kNenninhaltBis) {
+      return "Nenninhalt " + Genannt(spalten[0]) + " liegt nicht zwischen " +
+             Grenze(kNenninhaltVon) + " und " + Grenze(kNenninhaltBis) + " l.";
+    }
+    if (*ps < kPsVon || *ps > kPsBis) {
+      return "PS " + Genannt(spalten[1]) + " liegt nicht zwischen " + Grenze(kPsVon) + " und " +
+             Grenze(kPsBis) + " bar.";
+    }
+    if (*vordruck > *ps) {
+      return "Vordruck " + Genannt(spalten[2]) + " liegt über PS " + Genannt(spalten[1]) + ".";
+    }
+    const auto [frueher, neu] = zeilen.try_emplace({*vn, *ps}, nummer);
+    if (!neu) {
+      return "Das Gefäß " + Genannt(spalten[0]) + " l mit PS " + Genannt(spalten[1]) +
+             " bar steht schon in Zeile " + std::to_string(frueher->second) + ".";
+    }
+    reihe.gefaesse.push_back({*vn, *ps, *vordruck});
+    return std::nullopt;
+  };
+
   std::size_t nummer = 0;
   for (std::size_t anfang = 0; anfang < text.size();) {
     ++nummer;
@@ -127,53 +187,17 @@ Ergebnis<Gefaessreihe> LeseGefaessreihe(std::string_view text, std::string herku
     std::string_view zeile = text.substr(anfang, ende - anfang);
     anfang = ende + 1;
     if (zeile.ends_with('\r')) zeile.remove_suffix(1);
-
+    // A file in another encoding is faulty throughout: its first such line says so alone.
     if (Utf8Fehler(zeile) != std::string_view::npos) {
       return Fehler(nummer, "Die Datei ist nicht in UTF-8 geschrieben.");
     }
-    for (std::size_t pos = 0; pos < zeile.size();) {
-      const Utf8Zeichen z = LiesUtf8Zeichen(zeile, pos);
-      if (z.wert != '\t' && IstSteuerzeichen(z.wert)) {
-        return Fehler(nummer, "Die Zeile enthält ein Steuerzeichen.");
-      }
-      pos += z.laenge;
-    }
-    zeile = OhneRand(zeile.substr(0, zeile.find('#')));
-    if (zeile.empty()) continue;
-
-    const std::vector<std::string_view> spalten = Spalten(zeile);
-    const bool kopf = erste && IstKopf(spalten);
-    erste = false;
-    if (kopf) continue;
-    if (spalten.size() != kSpalten) {
-      return Fehler(nummer, "Die Zeile hat " + std::to_string(spalten.size()) + " Spalten statt " +
-                                std::to_string(kSpalten) + " (Nenninhalt;PS;Vordruck).");
-    }
-    const Ergebnis<double> vn = Zahl(spalten[0], kNenninhalt);
-    if (!vn) return Fehler(nummer, vn.grund());
-    const Ergebnis<double> ps = Zahl(spalten[1], kPs);
-    if (!ps) return Fehler(nummer, ps.grund());
-    const Ergebnis<double> vordruck = Zahl(spalten[2], kVordruck);
-    if (!vordruck) return Fehler(nummer, vordruck.grund());
-    if (*vn < kNenninhaltVon || *vn > kNenninhaltBis) {
-      return Fehler(nummer, "Nenninhalt " + Genannt(spalten[0]) + " liegt nicht zwischen " +
-                                Grenze(kNenninhaltVon) + " und " + Grenze(kNenninhaltBis) + " l.");
-    }
-    if (*ps < kPsVon || *ps > kPsBis) {
-      return Fehler(nummer, "PS " + Genannt(spalten[1]) + " liegt nicht zwischen " +
-                                Grenze(kPsVon) + " und " + Grenze(kPsBis) + " bar.");
-    }
-    if (*vordruck > *ps) {
-      return Fehler(nummer, "Vordruck " + Genannt(spalten[2]) + " liegt über PS " +
-                                Genannt(spalten[1]) + ".");
-    }
-    const auto [frueher, neu] = zeilen.try_emplace({*vn, *ps}, nummer);
-    if (!neu) {
-      return Fehler(nummer, "Das Gefäß " + Genannt(spalten[0]) + " l mit PS " +
-                                Genannt(spalten[1]) + " bar steht schon in Zeile " +
-                                std::to_string(frueher->second) + ".");
-    }
-    reihe.gefaesse.push_back({*vn, *ps, *vordruck});
+    if (std::optional<std::string> mangel = pruefe(nummer, zeile)) melde(nummer, *mangel);
+  }
+  if (!fehler.empty()) {
+    std::string grund;
+    for (const std::string& f : fehler) grund += (grund.empty() ? "" : "\n") + f;
+    if (weitere > 0) grund += "\nund " + std::to_string(weitere) + " weitere Zeilen mit Fehlern.";
+    return Fehlschlag{{}, grund};
   }
   if (reihe.gefaesse.empty()) return Fehlschlag{{}, "Die Datei enthält kein Gefäß."};
   std::stable_sort(reihe.gefaesse.begin(), reihe.gefaesse.end(),

@@ -20,5 +20,6 @@ inline constexpr double kPsVon = 0.5;  // bar
 inline constexpr double kPsBis = 30;
 
 // The series the text holds, ordered by nominal size and then by PS, with `herkunft` as its
-// origin; or the first fault, "Zeile 7: …" where it lies in a line.
+// origin; or why not: each faulty line named in a line of its own ("Zeile 7: …"), up to ten, then
+// how many more there are.
 Ergebnis<Gefaessreihe> LeseGefaessreihe(std::string_view text, std::string herkunft);

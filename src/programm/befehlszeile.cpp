@@ -331,7 +331,10 @@ int PdfAusgaben(const Aufruf& aufruf, char dezimal,
   GeladeneReihe reihe{MitgelieferteGefaessreihe(), QString()};
   if (aufruf.blatt != Blatt::Bericht) {
     reihe = LadeGefaessreihe(Gefaessreihendatei());
-    if (!reihe.fehler.isEmpty()) melde(Fehlschlag{std::string(), reihe.fehler.toStdString()});
+    // Each line of the fault on a line of its own, as the window shows it.
+    for (const QString& zeile : reihe.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      melde(Fehlschlag{std::string(), zeile.toStdString()});
+    }
   }
   QHash<QString, QString> geschrieben;
   int status = 0;

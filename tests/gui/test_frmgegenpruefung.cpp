@@ -638,11 +638,13 @@ class TestFrmGegenpruefung : public QObject {
                qPrintable(text));
     }
 
-    schreibe("80;3;1,5\n80 l;3;1,5\n");
+    // Every faulty line named below the file, each in a line of its own.
+    schreibe("80;3;1,5\n80 l;3;1,5\n100;x;1\n");
     frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
     QCOMPARE(Label(fenster, "lblFehlerGefaess"),
-             QStringLiteral("Gefäßreihe „%1“ nicht verwendet, es gilt die mitgelieferte Reihe: "
-                            "Zeile 2: Nenninhalt „80 l“ ist keine Zahl.")
+             QStringLiteral("Gefäßreihe „%1“ nicht verwendet, es gilt die mitgelieferte Reihe:\n"
+                            "Zeile 2: Nenninhalt „80 l“ ist keine Zahl.\n"
+                            "Zeile 3: PS „x“ ist keine Zahl.")
                  .arg(QDir::toNativeSeparators(datei)));
     QCOMPARE(Label(fenster, "lblReihe"), QStringLiteral("Gefäßreihe: mitgelieferte Reihe"));
     QCOMPARE(Label(fenster, "lblVorschlag"),

@@ -30,10 +30,10 @@ GeladeneReihe LadeGefaessreihe(const QString& datei) {
   if (!GibtEs(datei)) return {mitgeliefert, {}};
   const QString name = QDir::toNativeSeparators(datei);
   const auto nichtVerwendet = [&](const Fehlschlag& fehler) {
-    return GeladeneReihe{mitgeliefert,
-                         QStringLiteral("Gefäßreihe „%1“ nicht verwendet, es gilt die "
-                                        "mitgelieferte Reihe: %2")
-                             .arg(name, KernText(fehler.zeile()))};
+    return GeladeneReihe{
+        mitgeliefert, QStringLiteral("Gefäßreihe „%1“ nicht verwendet, es gilt die "
+                                     "mitgelieferte Reihe:\n%2")
+                          .arg(name, KernText(fehler.was.empty() ? fehler.grund : fehler.zeile()))};
   };
   const Ergebnis<QByteArray> bytes = LiesDatei(datei);
   if (!bytes) return nichtVerwendet(bytes.fehlschlag());

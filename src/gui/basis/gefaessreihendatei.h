@@ -10,8 +10,8 @@
 
 struct GeladeneReihe {
   Gefaessreihe reihe;
-  // Empty where the file was read or is not there; otherwise one line naming the file and why it
-  // was not used.
+  // Empty where the file was read or is not there; otherwise a line naming the file, and below
+  // it why it was not used, each faulty line of the file in a line of its own.
   QString fehler;
 };
 

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointF>
 #include <QPushButton>
@@ -392,15 +394,23 @@ void frmGegenpruefung::showEvent(QShowEvent* ereignis) {
   einpassen();
 }
 
+void frmGegenpruefung::moveEvent(QMoveEvent* ereignis) {
+  QDialog::moveEvent(ereignis);
+  if (isVisible() && frameGeometry().size() - size() != rahmen_) einpassen();
+}
+
 // As large as the whole page where the screen has the room, never larger than the screen's free
 // area with the window's frame, and inside that area.
 void frmGegenpruefung::einpassen() {
   const QRect frei = screen()->availableGeometry();
   const QSize rahmen = frameGeometry().size() - size();
+  rahmen_ = rahmen;
   const QMargins raender = layout()->contentsMargins();
   const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // The help menu's bar stands above the layout's items.
+  const int menue = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
   const QSize ganz(seite_->sizeHint().width() + raender.left() + raender.right() + leiste,
-                   seite_->sizeHint().height() + raender.top() + raender.bottom() +
+                   menue + seite_->sizeHint().height() + raender.top() + raender.bottom() +
                        layout()->spacing() + layout()->itemAt(1)->sizeHint().height() + leiste);
   resize(ganz.boundedTo(frei.size() - rahmen));
   QRect ort = frameGeometry();

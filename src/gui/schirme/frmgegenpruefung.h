@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QMoveEvent;
 class QShowEvent;
 class QWidget;
 
@@ -39,6 +41,9 @@ class frmGegenpruefung : public QDialog {
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
+  // The window manager frames the window only after it is shown; with the frame known, the
+  // window is fitted again, so that the frame does not push its foot off the screen.
+  void moveEvent(QMoveEvent* ereignis) override;
 
  private:
   // Print, PDF and close, right-aligned under the page.
@@ -57,6 +62,8 @@ class frmGegenpruefung : public QDialog {
   // The texts and the diagram for the inputs as they stand, in place of the former ones.
   void zeigeErgebnis();
   void einpassen();
+  // The frame the window had when it was last fitted.
+  QSize rahmen_;
 
   QLineEdit* txtFuelltemperatur_ = nullptr;
   QComboBox* cboMedium_ = nullptr;

@@ -133,3 +133,125 @@ qt_bauen() {
 
 qt_bauen
 [ "$schritt" = qt ] && exit 0
+
+# --- 2. Varneko for Windows --------------------------------------------------------------------
+
+# The compiler's runtime DLLs, which Qt's DLLs and the programs share.
+laufzeit=(/usr/lib/gcc/$mingw/12-posix/libstdc++-6.dll /usr/lib/gcc/$mingw/12-posix/libgcc_s_seh-1.dll
+          /usr/$mingw/lib/libwinpthread-1.dll)
+dll_werkzeug=$repo/cmake/mingw-w64-x86_64-dll.cmake
+
+# GoogleTest from Debian's sources, with the same compiler and runtime; its warnings are not the
+# project's.
+gtest=$bau/googletest
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  nice -n 19 cmake -S /usr/src/googletest -B "$bau/googletest-bau" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$dll_werkzeug" -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF \
+        -DCMAKE_INSTALL_PREFIX="$gtest"
+  nice -n 19 cmake --build "$bau/googletest-bau" --target install -j "$jobs"
+fi
+
+# Qt's toolchain file finds the Windows Qt and its host tools and loads the project's own
+# toolchain file after it. The offscreen platform of the screens' suites reads the Liberation
+# fonts, which metrically match Arial, Courier New and Times New Roman.
+nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+      -DQT_CHAINLOAD_TOOLCHAIN_FILE="$dll_werkzeug" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+      -DVARNEKO_WERROR=ON -DGTest_DIR="$gtest/lib/cmake/GTest" \
+      -DVARNEKO_SCHRIFTEN=Z:/usr/share/fonts/truetype/liberation
+nice -n 19 cmake --build "$bau/varneko" -j "$jobs"
+[ "$schritt" = bauen ] && exit 0
+
+# --- 3. The suites under wine ------------------------------------------------------------------
+
+# A fresh wine prefix for every run, in the build folder, and a virtual display: Qt's programs
+# need one under wine even on the offscreen platform.
+export WINEPREFIX=$bau/wine WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+unset WAYLAND_DISPLAY
+xvfb_pid=
+raeumen() {
+  wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap raeumen EXIT
+anzeige=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$anzeige" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$anzeige" ] && break; sleep 0.2; done
+export DISPLAY=:$(cat "$anzeige")
+rm -f "$anzeige"
+
+wine_neu() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1
+  # Without Windows' fonts wine answers every family with the first face it has; named as
+  # replacements, the Liberation faces stand in for the families the program asks for.
+  local schluessel='HKCU\Software\Wine\Fonts\Replacements' paar
+  for paar in "Arial=Liberation Sans" "Courier New=Liberation Mono" \
+              "Times New Roman=Liberation Serif"; do
+    wine reg add "$schluessel" /v "${paar%%=*}" /t REG_SZ /d "${paar#*=}" /f >/dev/null 2>&1
+  done
+  wineserver -w
+}
+wine_neu
+# Qt's DLLs (its plugins are found beside them) and the compiler's runtime, for every program.
+pfade=("$qt_prefix/bin" "$(dirname "${laufzeit[0]}")" "$(dirname "${laufzeit[2]}")")
+WINEPATH=$(for p in "${pfade[@]}"; do winepath -w "$p"; done | paste -sd';')
+export WINEPATH
+
+# The simplest program with a QApplication first, on the real platform: the program's version.
+echo "-- varneko --version under wine"
+timeout 120 wine "$bau/varneko/src/programm/varneko.exe" --version
+
+fehler=0
+lauf() {
+  echo "-- Under wine: $1"
+  shift
+  ctest --test-dir "$bau/varneko" --output-on-failure -j "$jobs" "$@" || fehler=1
+  # Wine keeps the locale's settings of a run in the prefix; the next run begins afresh.
+  wine_neu
+}
+lauf "core and screens, offscreen, German" -L '^deutsch$' -LE '^fenster$'
+lauf "core and screens, offscreen, English" -L '^englisch$' -LE '^fenster$'
+lauf "screens on the Windows platform, German" -L '^fenster$' -L '^deutsch$'
+lauf "screens on the Windows platform, English" -L '^fenster$' -L '^englisch$'
+if [ "$fehler" -ne 0 ]; then
+  echo "windows.sh: suites failed under wine" >&2
+  exit 1
+fi
+[ "$schritt" = testen ] && exit 0
+
+# --- 4. Deployment and installer ---------------------------------------------------------------
+
+# What the installer takes: the program and what it needs beside it. The deployed program runs
+# without WINEPATH, from its own folder alone.
+verteilt=$bau/verteilt
+rm -rf "$verteilt"
+cmake --install "$bau/varneko" --prefix "$verteilt" --component varneko
+unset WINEPATH
+echo "-- The deployed program under wine: --version"
+timeout 120 wine "$verteilt/bin/varneko.exe" --version
+echo "-- The deployed program under wine: --pdf of a sample project file"
+pdf=$bau/offen.pdf
+rm -f "$pdf"
+timeout 300 wine "$verteilt/bin/varneko.exe" --pdf "$(winepath -w "$pdf")" \
+  "$(winepath -w "$repo/tests/support/dateien/offen.Dat")"
+if [ "$(head -c 5 "$pdf" 2>/dev/null)" != "%PDF-" ]; then
+  echo "windows.sh: the deployed program wrote no PDF" >&2
+  exit 1
+fi
+echo "-- $pdf: $(stat -c %s "$pdf") bytes"
+
+echo "-- The installer"
+(cd "$bau/varneko" && cpack -G NSIS -B "$bau/paket")
+installer=$(ls "$bau"/paket/Varneko-*-win64.exe)
+# Installed silently into the prefix, the program starts from the program folder.
+timeout 300 wine "$installer" /S
+wineserver -w
+installiert=$WINEPREFIX/drive_c/Program\ Files/Varneko/bin/varneko.exe
+test -f "$installiert"
+timeout 120 wine "$installiert" --version
+echo "-- Installer: $installer"

@@ -70,11 +70,14 @@ EOF
 # The configuration: every module but Core, Gui, Widgets, PrintSupport and Test off; Qt's
 # own copies of the image, font and regular-expression libraries (the MinGW ones Debian has
 # would be DLLs to ship besides); no OpenGL (INPUT_opengl=no: FEATURE_opengl=OFF alone leaves
-# the dynamic OpenGL on), no Direct2D, no D-Bus, ICU, network or SQL. -O2 throughout.
+# the dynamic OpenGL on), no Direct2D, no D-Bus, ICU, network or SQL. -O2 throughout: Qt would
+# otherwise compile Core and Gui with -O3, which costs build time and buys nothing here.
 qt_konfigurieren() {
   nice -n 19 cmake -S "$1" -B "$2" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64-dll.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$3" -DBUILD_SHARED_LIBS=ON \
+    -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_optimize_full=OFF -DFEATURE_optimize_size=OFF -DFEATURE_ltcg=OFF \
@@ -202,9 +205,12 @@ pfade=("$qt_prefix/bin" "$(dirname "${laufzeit[0]}")" "$(dirname "${laufzeit[2]}
 WINEPATH=$(for p in "${pfade[@]}"; do winepath -w "$p"; done | paste -sd';')
 export WINEPATH
 
-# The simplest program with a QApplication first, on the real platform: the program's version.
-echo "-- varneko --version under wine"
-timeout 120 wine "$bau/varneko/src/programm/varneko.exe" --version
+# The simplest program with a QApplication first, the program's version, on both platforms:
+# a suite that hangs is then the suite's, not Qt's start under wine.
+for plattform in windows offscreen; do
+  echo "-- varneko --version under wine, platform $plattform"
+  QT_QPA_PLATFORM=$plattform timeout 120 wine "$bau/varneko/src/programm/varneko.exe" --version
+done
 
 fehler=0
 lauf() {

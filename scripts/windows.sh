@@ -113,21 +113,30 @@ qt_patchen() {
 
 qt_bauen() {
   qt_quelle
-  qt_prefix=$cache/qt-windows-$qt_version-$(qt_schluessel)
+  local schluessel
+  schluessel=$(qt_schluessel)
+  qt_prefix=$cache/qt-windows-$qt_version-$schluessel
   # The mark is written last: a build that stopped half-way is not taken for a finished one.
   if [ -f "$qt_prefix/varneko-fertig" ]; then
     echo "-- Qt for Windows: $qt_prefix (built before)"
     return
   fi
+  # A build that was stopped goes on where it stopped, if its configuration is the same.
   local arbeit=$cache/qt-windows-bau
-  rm -rf "$arbeit" "$qt_prefix"
-  mkdir -p "$arbeit"
+  if [ "$(cat "$arbeit/schluessel" 2>/dev/null)" != "$schluessel" ] \
+     || [ ! -f "$arbeit/bau/build.ninja" ]; then
+    rm -rf "$arbeit"
+    mkdir -p "$arbeit"
+    echo "-- Qt for Windows: configuring for $qt_prefix"
+    cp -a "$quelle" "$arbeit/quelle"
+    qt_patchen "$arbeit/quelle"
+    qt_konfigurieren "$arbeit/quelle" "$arbeit/bau" "$qt_prefix"
+    echo "$schluessel" >"$arbeit/schluessel"
+  fi
   echo "-- Qt for Windows: building into $qt_prefix"
-  cp -a "$quelle" "$arbeit/quelle"
-  qt_patchen "$arbeit/quelle"
   local beginn=$SECONDS
-  qt_konfigurieren "$arbeit/quelle" "$arbeit/bau" "$qt_prefix"
   nice -n 19 cmake --build "$arbeit/bau" -j "$jobs"
+  rm -rf "$qt_prefix"
   cmake --install "$arbeit/bau"
   date -u +%FT%TZ >"$qt_prefix/varneko-fertig"
   echo "-- Qt for Windows built in $(( (SECONDS - beginn) / 60 )) minutes"

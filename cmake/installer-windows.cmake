@@ -16,9 +16,10 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/de.varneko.Varneko.i
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\varneko.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit program in the 64-bit program folder. Built on Linux, the installer itself is made a
-# 64-bit program too (Debian's NSIS has the amd64 stubs; CPack asks for 32-bit ones otherwise),
-# so that it runs where only 64-bit programs do, a 64-bit wine among them.
+# 64-bit program too (Debian's NSIS has the amd64 stubs; CPack's script asks for the 32-bit ones
+# otherwise), so that it runs where only 64-bit programs do, a 64-bit wine among them. The line
+# goes into the script: CPack splits a "-XTarget amd64-unicode" given to makensis at the space.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 if(CMAKE_CROSSCOMPILING)
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()

@@ -179,7 +179,10 @@ nice -n 19 cmake --build "$bau/varneko" -j "$jobs"
 
 # A fresh wine prefix for every run, in the build folder, and a virtual display: Qt's programs
 # need one under wine even on the offscreen platform.
-export WINEPREFIX=$bau/wine WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# Without wine's menu builder: the installer's Start-menu entry would otherwise become a desktop
+# entry of the Linux user, and the silent installer waits for it.
+export WINEPREFIX=$bau/wine WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WAYLAND_DISPLAY
 xvfb_pid=
 raeumen() {
@@ -262,7 +265,7 @@ echo "-- $pdf: $(stat -c %s "$pdf") bytes"
 
 echo "-- The installer"
 (cd "$bau/varneko" && cpack -G NSIS -B "$bau/paket")
-installer=$(ls "$bau"/paket/Varneko-*-win64.exe)
+installer=$(ls "$bau"/paket/*-win64.exe)
 # Installed silently into the prefix, the program starts from the program folder.
 timeout 300 wine "$installer" /S
 wineserver -w

@@ -1,5 +1,5 @@
 # The Windows installer: `cpack -G NSIS` in the build folder (NSIS 3 on the PATH) makes
-# Varneko-<version>-win64.exe from what `cmake --install` puts in place: the program with its icon
+# varneko-<version>-win64.exe from what `cmake --install` puts in place: the program with its icon
 # and Qt's libraries, plugins and texts. It adds a Start-menu entry and an uninstaller. It claims no
 # file type: a .TXT file may be anybody's, and "Öffnen mit" hands the file to the program, which
 # loads the file it is given.

@@ -25,7 +25,8 @@ bau=$repo/build-windows-qt
 # moc, rcc and uic build the Windows Qt, and its CMake files describe them), wine with a virtual
 # display, NSIS, and dpkg-dev for unpacking the source package.
 pakete=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth nsis dpkg-dev cmake ninja-build perl
-        qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev googletest)
+        qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev googletest
+        fonts-liberation)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || fehlt+=("$p")

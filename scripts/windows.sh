@@ -26,7 +26,7 @@ bau=$repo/build-windows-qt
 # display, NSIS, and dpkg-dev for unpacking the source package.
 pakete=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth nsis dpkg-dev cmake ninja-build perl
         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev googletest
-        fonts-liberation)
+        fonts-liberation python3)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || fehlt+=("$p")
@@ -164,15 +164,27 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   nice -n 19 cmake --build "$bau/googletest-bau" --target install -j "$jobs"
 fi
 
+# The fonts of the offscreen platform under wine: it reads one folder and knows no aliases, so
+# the Liberation faces, which match Arial, Courier New and Times New Roman metrically, are copied
+# there under those names (as fontconfig on Linux and wine's replacements below alias them).
+schriften=$bau/schriften
+mkdir -p "$schriften"
+for paar in "Sans=Arial" "Mono=Courier New" "Serif=Times New Roman"; do
+  for stil in Regular Bold Italic BoldItalic; do
+    python3 scripts/schriftnamen.py \
+      "/usr/share/fonts/truetype/liberation/Liberation${paar%%=*}-$stil.ttf" \
+      "$schriften/${paar#*=}-$stil.ttf" "${paar#*=}"
+  done
+done
+
 # Qt's toolchain file finds the Windows Qt and its host tools and loads the project's own
-# toolchain file after it. The offscreen platform of the screens' suites reads the Liberation
-# fonts, which metrically match Arial, Courier New and Times New Roman.
+# toolchain file after it.
 nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$dll_werkzeug" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
       -DVARNEKO_WERROR=ON -DGTest_DIR="$gtest/lib/cmake/GTest" \
-      -DVARNEKO_SCHRIFTEN=Z:/usr/share/fonts/truetype/liberation
+      -DVARNEKO_SCHRIFTEN="Z:$schriften"
 nice -n 19 cmake --build "$bau/varneko" -j "$jobs"
 [ "$schritt" = bauen ] && exit 0
 

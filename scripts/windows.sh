@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Varneko as a Windows program on Debian and tests it under wine:
-#   1. Qt 6 for Windows (MinGW-w64, DLLs), from Debian's own qt6-base source with two small
+#   1. Qt 6 for Windows (MinGW-w64, DLLs), from Debian's own qt6-base source with three small
 #      fixes (cmake/qt-windows/*.patch), built once into a cache folder named after the Qt
 #      version and a hash of its configuration, and reused from there;
 #   2. the program and every test suite against that Qt, warnings as errors;
@@ -102,9 +102,9 @@ qt_schluessel() {
   } | sha256sum | cut -c1-12
 }
 
-# The two fixes, in a copy of the source: PrintSupport's Windows print engine uses the DirectWrite
-# font engine, which only a build with Direct2D has; the Windows platform plugin's old Wintab
-# tablet support needs wintab.h, which Debian's source does not carry.
+# The fixes, in a copy of the source: PrintSupport's Windows print engine and the Windows platform
+# plugin use the DirectWrite font engine and font database, which only a build with Direct2D has;
+# the plugin's old Wintab tablet support needs wintab.h, which Debian's source does not carry.
 qt_patchen() {
   local p
   for p in "$repo"/cmake/qt-windows/*.patch; do

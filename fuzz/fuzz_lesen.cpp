@@ -13,40 +13,8 @@
 
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/datei/projektdatei.h"
+#include "support/klarertext.h"
 #include "support/unzahl.h"
-
-namespace {
-
-// True when `text` is valid UTF-8 (shortest forms, no surrogates) without a control character
-// other than the line break.
-bool KlarerText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      if ((b < 0x20 && b != '\n') || b == 0x7F) return false;
-      ++i;
-      continue;
-    }
-    const std::size_t folgende = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
-    if (folgende == 0 || b > 0xF4 || i + folgende >= text.size()) return false;
-    char32_t zeichen = b & (0x3F >> folgende);
-    for (std::size_t k = 1; k <= folgende; ++k) {
-      const auto f = static_cast<unsigned char>(text[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
-      zeichen = (zeichen << 6) | (f & 0x3F);
-    }
-    const char32_t kleinste = folgende == 1 ? 0x80 : folgende == 2 ? 0x800 : 0x10000;
-    if (zeichen < kleinste || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) {
-      return false;
-    }
-    // The C1 controls of Unicode.
-    if (zeichen >= 0x80 && zeichen < 0xA0) return false;
-    i += folgende + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const Ergebnis<GeladenesProjekt> geladen =

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds Varneko in Release with warnings as errors and the benchmarks, measures start-up, peak
-# memory, the latency of the screens' buttons and the core chain, and prints one Markdown table.
+# memory, the latency of the screens' buttons, the core chain and the PDFs of many saved projects
+# in one call against one process per file, and prints one Markdown table.
 # Start-up and memory are compared with a bare Qt Widgets program built by the same CMake, both
 # offscreen and, when xvfb-run is there, on a virtual X display.
 #   BENCH_LAEUFE    counted start-ups of each program (default 20, after 3 not counted)
 #   BENCH_RUNDEN    rounds of the button latencies and of saving, loading and PDF export (default
 #                   100, after 5 not counted)
+#   BENCH_STAPEL    saved projects turned into PDFs in one call (default 1000)
+#   BENCH_STAPEL_LAEUFE  counted runs of each way of doing so (default 3, after 1 not counted)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Fractions in the measurements are written with a point, whatever the user's locale.
@@ -13,6 +16,8 @@ export LC_ALL=C.UTF-8
 
 laeufe=${BENCH_LAEUFE:-20}
 runden=${BENCH_RUNDEN:-100}
+stapel=${BENCH_STAPEL:-1000}
+stapel_laeufe=${BENCH_STAPEL_LAEUFE:-3}
 aufwaermen=3
 bau=build-bench
 
@@ -121,13 +126,52 @@ kette_us() {
     print $4 * f }' | median | awk '{ printf "%.2f", $1 }'
 }
 
+# The PDFs of many saved projects: copies of a golden project file of the tests, each with a
+# project number of its own, into a folder in one call (`--pdf ORDNER DATEI…`), against the same
+# files one process each (`--pdf AUS.pdf DATEI`), the two ways in turn; one run of each not
+# counted. Prints the two medians in seconds.
+echo "Messe $stapel Projekte als PDF ..." >&2
+stapel_ordner=$(mktemp -d)
+trap 'rm -rf "$stapel_ordner"' EXIT
+mkdir "$stapel_ordner/projekte" "$stapel_ordner/pdf"
+golden=tests/support/dateien/geschlossen_membran.TXT
+for ((i = 1; i <= stapel; i++)); do
+  # The project number is the file's first line.
+  { printf '%d\r\n' $((10000 + i)); tail -n +2 "$golden"; } >"$stapel_ordner/projekte/P$i.TXT"
+done
+projekte=("$stapel_ordner"/projekte/*.TXT)
+einzeln() {
+  local datei
+  for datei in "${projekte[@]}"; do
+    "$bau/src/programm/varneko" --pdf "$stapel_ordner/pdf/$(basename "$datei" .TXT).pdf" "$datei" \
+      || return 1
+  done
+}
+a=()
+b=()
+for ((i = 0; i < 1 + stapel_laeufe; i++)); do
+  rm -f "$stapel_ordner"/pdf/*.pdf
+  ta=$(dauer_ms "$bau/src/programm/varneko" --pdf "$stapel_ordner/pdf" "${projekte[@]}")
+  [ "$(find "$stapel_ordner/pdf" -name '*.pdf' | wc -l)" -eq "$stapel" ] \
+    || fehler "--pdf ORDNER schrieb nicht $stapel PDF-Dateien"
+  rm -f "$stapel_ordner"/pdf/*.pdf
+  tb=$(dauer_ms einzeln)
+  if ((i >= 1)); then
+    a+=("$ta")
+    b+=("$tb")
+  fi
+done
+stapel_s=$(printf '%s\n' "${a[@]}" | median | awk '{ print $1 / 1000 }')
+einzeln_s=$(printf '%s\n' "${b[@]}" | median | awk '{ print $1 / 1000 }')
+
 verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f×", a / b }'; }
 
 prozessor=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
 echo
 echo "Release build, $(nproc 2>/dev/null || echo ?) cores, ${prozessor:-unknown CPU};" \
      "start-up ${laeufe} runs each, memory 5 runs each, buttons and files ${runden} rounds," \
-     "core chain 3 processes of 5 repetitions (medians, CPU time)."
+     "core chain 3 processes of 5 repetitions (medians, CPU time), $stapel projects as PDFs" \
+     "${stapel_laeufe} runs each way (medians, wall time)."
 echo
 echo "| Measure | Display | Varneko | Bare Qt program | Ratio | Target |"
 echo "| --- | --- | --- | --- | --- | --- |"
@@ -176,3 +220,10 @@ echo "| Core: data block (SchreibeDatenblock) | – | $(kette_us Datenblock) µs
 echo "| Core: whole chain per plant | – | $(kette_us GanzeKette) µs | | | ≤ 3 µs |"
 echo "| Core: cross-check with its texts (ErstelleNachweis, SchreibeNachweis) | – |" \
      "$(kette_us Gegenpruefung) µs | | | |"
+# The target is set for the default count.
+stapel_ziel=''
+[ "$stapel" -eq 1000 ] && stapel_ziel='≤ 20 s'
+printf '| %s saved projects into PDFs in one call (`--pdf ORDNER`) | offscreen | %.1f s | | %s of one process per file | %s |\n' \
+  "$stapel" "$stapel_s" "$(verhaeltnis "$stapel_s" "$einzeln_s")" "$stapel_ziel"
+printf '| The same, one process per file (`--pdf AUS.pdf DATEI`) | offscreen | %.1f s | | | |\n' \
+  "$einzeln_s"

@@ -24,9 +24,9 @@ ctest --test-dir build-kern --output-on-failure -j "$jobs"
 # The core and its suites as Windows programs, run under wine in a German and an English locale.
 bash scripts/windows-kern.sh
 
-# The Debian package of the tested build: it must hold the program, its desktop entry and icon,
-# and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows here), and
-# lintian must find neither an error nor a warning in it.
+# The Debian package of the tested build: it must hold the program, its desktop entry, icon and
+# MIME type, and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows
+# here), and lintian must find neither an error nor a warning in it.
 pruefe_paket() {
   rm -f build/varneko_*.deb
   (cd build && cpack -G DEB >/dev/null)
@@ -39,7 +39,8 @@ pruefe_paket() {
   echo "Depends: $abhaengig"
   for datei in ./usr/bin/varneko ./usr/share/applications/de.varneko.Varneko.desktop \
                ./usr/share/icons/hicolor/scalable/apps/de.varneko.Varneko.svg \
-               ./usr/share/icons/hicolor/48x48/apps/de.varneko.Varneko.png; do
+               ./usr/share/icons/hicolor/48x48/apps/de.varneko.Varneko.png \
+               ./usr/share/mime/packages/de.varneko.Varneko.xml; do
     grep -q " $datei\$" <<<"$inhalt" || { echo "missing from the package: $datei"; fehler=1; }
   done
   grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$abhaengig" \

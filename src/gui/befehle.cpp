@@ -14,9 +14,12 @@
 #include "gui/basis/dialoge.h"
 #include "gui/basis/einstellungen.h"
 #include "gui/basis/kerntext.h"
+#include "gui/basis/oberflaeche.h"
 #include "gui/druck/pdfschreiber.h"
 #include "gui/druck/rohrdruck.h"
 #include "kern/datei/projektdatei.h"
+#include "kern/datei/varnekodatei.h"
+#include "kern/rechnung/formeingaben.h"
 
 namespace {
 
@@ -25,11 +28,17 @@ const std::string kNichtGespeichert = "Die Datei wurde nicht gespeichert.";
 const std::string kNichtGeschrieben = "Die PDF-Datei wurde nicht geschrieben.";
 const std::string kUnerwartet = "Es ist ein unerwarteter Fehler aufgetreten.";
 
-// Either extension names the same format, written in either case by the systems that made the
-// file; "Alle Dateien" reaches a project file saved under any other name.
-const QString kFilterLaden =
-    QStringLiteral("Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)");
-const QString kFilterSpeichern = QStringLiteral("Texte (*.TXT);;Daten(*.Dat)");
+// Every kind of project file in the first entry; ".TXT" and ".Dat" name the same old format,
+// written in either case by the systems that made the file; "Alle Dateien" reaches a project file
+// saved under any other name.
+const QString kFilterLaden = QStringLiteral(
+    "Projektdateien (*.varneko *.TXT *.txt *.Dat *.dat);;Varneko-Projekt (*.varneko);;"
+    "Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)");
+// The complete project file first; a project whose inputs are not known (loaded from an old file
+// and not calculated since) is offered the old kinds only.
+const QString kFilterSpeichern =
+    QStringLiteral("Varneko-Projekt (*.varneko);;Texte (*.TXT);;Daten(*.Dat)");
+const QString kFilterSpeichernAlt = QStringLiteral("Texte (*.TXT);;Daten(*.Dat)");
 
 QString Anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
@@ -84,7 +93,37 @@ bool AufDemSchirm(QWidget* eltern, Dialoge& dialoge, const Ausgang& ausgang) {
   return ausgang.erledigt;
 }
 
-Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text) {
+// What a complete project file leaves to say once it is open: the reader's note on keys this
+// version does not know, and why its inputs cannot be calculated as they stand.
+struct Ladevermerke {
+  std::string vermerk;
+  std::string rechnung;
+};
+
+// A load said on the screen, and after a completed one what the file leaves to say.
+bool GeladenAufDemSchirm(QWidget* eltern, Dialoge& dialoge, const Ausgang& ausgang,
+                         const Ladevermerke& vermerke) {
+  if (!AufDemSchirm(eltern, dialoge, ausgang)) return false;
+  try {
+    if (!vermerke.vermerk.empty()) {
+      dialoge.meldung(eltern, KernText(vermerke.vermerk), kTitel, QMessageBox::Information);
+    }
+    if (!vermerke.rechnung.empty()) {
+      dialoge.meldung(eltern,
+                      QStringLiteral("Das Projekt ist geladen, lässt sich so aber nicht "
+                                     "berechnen. Seine Eingaben stehen im Eingabeformular zum "
+                                     "Ändern bereit."),
+                      kTitel, QMessageBox::Information, KernText(vermerke.rechnung));
+    }
+  } catch (...) {
+  }
+  return true;
+}
+
+// Without `vermerke` (the command line, which needs the report) inputs that cannot be calculated
+// fail the load; with them the file opens all the same, on a record that holds only the kind of
+// plant, and the inputs wait in the form to be corrected.
+Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text, Ladevermerke* vermerke) {
   const auto gescheitert = [&datei](Fehlschlag fehlschlag) {
     // The wrong file picked is said first and by its name; where the reading stopped follows.
     if (fehlschlag.was == kKeineProjektdatei) {
@@ -98,8 +137,28 @@ Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text) {
   };
   Ergebnis<QByteArray> bytes = LiesDatei(datei);
   if (!bytes) return gescheitert(bytes.fehlschlag());
-  Ergebnis<GeladenesProjekt> geladen = LeseProjekt(
-      std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), projekt.daten);
+  const std::string_view inhalt(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+  if (IstVarneko(datei)) {
+    Ergebnis<GelesenesVarneko> gelesen = LeseVarneko(inhalt);
+    if (!gelesen) return gescheitert(gelesen.fehlschlag());
+    Projekt neu{gelesen->persDat, Anlagendaten{}, gelesen->eingaben};
+    Ladevermerke neueVermerke{gelesen->vermerk, {}};
+    Ergebnis<Anlagendaten> gerechnet = RechneProjekt(gelesen->eingaben, Dezimalzeichen());
+    if (gerechnet) {
+      neu.daten = std::move(*gerechnet);
+    } else if (!vermerke) {
+      return gescheitert(gerechnet.fehlschlag());
+    } else {
+      SetzeAnlagenart(neu.daten, gelesen->eingaben.art);
+      neueVermerke.rechnung = gerechnet.grund();
+    }
+    // The inputs are what the engineer works on from here; a complete file has no text to view.
+    projekt = std::move(neu);
+    text.clear();
+    if (vermerke) *vermerke = std::move(neueVermerke);
+    return Erledigt();
+  }
+  Ergebnis<GeladenesProjekt> geladen = LeseProjekt(inhalt, projekt.daten);
   if (!geladen) return gescheitert(geladen.fehlschlag());
   QString neuerText = KernText(geladen->text);
   // Moves cannot fail, so the project and the text are replaced together or not at all.
@@ -110,10 +169,11 @@ Ausgang Einlesen(const QString& datei, Projekt& projekt, QString& text) {
 
 // The normal pointer comes back on every way out, a thrown one included. A project loaded on
 // the screen heads the list of the files opened last.
-Ausgang EinlesenMitSanduhr(const QString& datei, Projekt& projekt, QString& text) {
+Ausgang EinlesenMitSanduhr(const QString& datei, Projekt& projekt, QString& text,
+                           Ladevermerke& vermerke) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QScopeGuard zeiger([] { QApplication::restoreOverrideCursor(); });
-  Ausgang ausgang = Einlesen(datei, projekt, text);
+  Ausgang ausgang = Einlesen(datei, projekt, text, &vermerke);
   if (ausgang.erledigt) MerkeProjektdatei(datei);
   return ausgang;
 }
@@ -125,10 +185,29 @@ QString ImLetztenOrdner(const QString& name) {
   return name.isEmpty() ? ordner + QLatin1Char('/') : QDir(ordner).filePath(name);
 }
 
-Ausgang Schreiben(const QString& datei, const Projekt& projekt, char dezimal) {
+// The complete project file, or the old one with its text part.
+enum class Dateiart { Alt, Varneko };
+
+Dateiart ArtDerEndung(const QString& datei) {
+  return IstVarneko(datei) ? Dateiart::Varneko : Dateiart::Alt;
+}
+
+Ergebnis<std::string> Inhalt(const Projekt& projekt, char dezimal, Dateiart art) {
+  if (art == Dateiart::Alt) return SchreibeProjekt(projekt, dezimal);
+  if (!projekt.eingaben) {
+    return Fehlschlag{{},
+                      "Die Eingaben dieses Projekts sind nicht bekannt: es stammt aus einer "
+                      "Projektdatei älterer Art. Als Varneko-Projekt lässt es sich speichern, "
+                      "sobald es im Eingabeformular neu gerechnet ist; als Texte (*.TXT) oder "
+                      "Daten(*.Dat) schon jetzt."};
+  }
+  return SchreibeVarneko(projekt.persDat, *projekt.eingaben, projekt.daten);
+}
+
+Ausgang Schreiben(const QString& datei, const Projekt& projekt, char dezimal, Dateiart art) {
   // An existing file of that name is still the old one: nothing is replaced until everything is
   // written.
-  Ergebnis<std::string> bytes = SchreibeProjekt(projekt, dezimal);
+  Ergebnis<std::string> bytes = Inhalt(projekt, dezimal, art);
   if (!bytes) return Gescheitert(NichtGespeichert(datei), bytes.fehlschlag());
   if (std::optional<Fehlschlag> fehler = ErsetzeDatei(datei, *bytes)) {
     return Gescheitert(NichtGespeichert(datei), std::move(*fehler));
@@ -191,12 +270,14 @@ Ausgang Ausdrucken(QWidget* eltern, Dialoge& dialoge, const Druckstueck& stueck)
 namespace Befehl {
 
 std::optional<Fehlschlag> Laden(const QString& datei, Projekt& projekt, QString& text) {
-  return Abgesichert(std::string(kNichtGeladen), [&] { return Einlesen(datei, projekt, text); })
+  return Abgesichert(std::string(kNichtGeladen),
+                     [&] { return Einlesen(datei, projekt, text, nullptr); })
       .fehlschlag;
 }
 
 std::optional<Fehlschlag> Speichern(const QString& datei, const Projekt& projekt, char dezimal) {
-  return Abgesichert(NichtGespeichert(datei), [&] { return Schreiben(datei, projekt, dezimal); })
+  return Abgesichert(NichtGespeichert(datei),
+                     [&] { return Schreiben(datei, projekt, dezimal, ArtDerEndung(datei)); })
       .fehlschlag;
 }
 
@@ -205,47 +286,69 @@ std::optional<Fehlschlag> AlsPdf(const QString& datei, const Druckstueck& stueck
 }
 
 bool Laden(QWidget* eltern, Dialoge& dialoge, Projekt& projekt, QString& text) {
-  return AufDemSchirm(
-      eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
-        const QString datei = dialoge.oeffnen(eltern, QStringLiteral("Varneko Datei öffnen"),
-                                              kFilterLaden, LetzterOrdner());
-        return datei.isEmpty() ? Abgebrochen() : EinlesenMitSanduhr(datei, projekt, text);
-      }));
+  Ladevermerke vermerke;
+  return GeladenAufDemSchirm(
+      eltern, dialoge,
+      Abgesichert(std::string(kNichtGeladen),
+                  [&] {
+                    const QString datei =
+                        dialoge.oeffnen(eltern, QStringLiteral("Varneko Datei öffnen"),
+                                        kFilterLaden, LetzterOrdner());
+                    return datei.isEmpty() ? Abgebrochen()
+                                           : EinlesenMitSanduhr(datei, projekt, text, vermerke);
+                  }),
+      vermerke);
 }
 
 bool Laden(QWidget* eltern, Dialoge& dialoge, const QString& datei, Projekt& projekt,
            QString& text) {
-  return AufDemSchirm(eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
-                        return EinlesenMitSanduhr(datei, projekt, text);
-                      }));
+  Ladevermerke vermerke;
+  return GeladenAufDemSchirm(
+      eltern, dialoge,
+      Abgesichert(std::string(kNichtGeladen),
+                  [&] { return EinlesenMitSanduhr(datei, projekt, text, vermerke); }),
+      vermerke);
 }
 
 bool Laden(QWidget* eltern, Dialoge& dialoge, const Zuletzt& eintrag, Projekt& projekt,
            QString& text) {
   const QString& datei = eintrag.datei;
-  return AufDemSchirm(
-      eltern, dialoge, Abgesichert(std::string(kNichtGeladen), [&] {
-        if (QFileInfo::exists(datei)) return EinlesenMitSanduhr(datei, projekt, text);
-        VergissProjektdatei(datei);
-        return Gescheitert(
-            QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(Anzeige(datei)).toStdString(),
-            "Sie wurde aus der Liste der zuletzt geöffneten Dateien genommen.");
-      }));
+  Ladevermerke vermerke;
+  return GeladenAufDemSchirm(
+      eltern, dialoge,
+      Abgesichert(std::string(kNichtGeladen),
+                  [&] {
+                    if (GibtEs(datei)) return EinlesenMitSanduhr(datei, projekt, text, vermerke);
+                    VergissProjektdatei(datei);
+                    return Gescheitert(
+                        QStringLiteral("Die Datei „%1“ gibt es nicht mehr.")
+                            .arg(Anzeige(datei))
+                            .toStdString(),
+                        "Sie wurde aus der Liste der zuletzt geöffneten Dateien genommen.");
+                  }),
+      vermerke);
 }
 
 bool Speichern(QWidget* eltern, Dialoge& dialoge, const Projekt& projekt, char dezimal) {
   std::string was = kNichtGespeichert;
   return AufDemSchirm(
       eltern, dialoge, Abgesichert(was, [&] {
+        const QString filter = projekt.eingaben ? kFilterSpeichern : kFilterSpeichernAlt;
+        const QString vorgabe = filter.section(QStringLiteral(";;"), 0, 0);
+        QString gewaehlt;
         QString datei = dialoge.speichernUnter(
-            eltern, QStringLiteral("Varneko Daten speichern"), kFilterSpeichern,
-            ImLetztenOrdner(Dateivorschlag(projekt.persDat, QStringLiteral("TXT"))));
+            eltern, QStringLiteral("Varneko Daten speichern"), filter,
+            ImLetztenOrdner(Dateivorschlag(projekt.persDat, FilterEndung(vorgabe))), &gewaehlt);
         if (datei.isEmpty()) return Abgebrochen();
-        // The real dialog adds the extension of the entry chosen; a name from
-        // elsewhere may still lack one, and without it "Laden" would not list it.
-        datei = MitEndung(datei, QStringLiteral("TXT"));
+        if (gewaehlt.isEmpty()) gewaehlt = vorgabe;
+        // The real dialog adds the extension of the entry chosen to a name without one; a name
+        // from elsewhere may still lack it, and without it "Laden" would not list it. Then the
+        // extension decides the kind, whatever entry is chosen, as it decides on loading: a name
+        // with any other extension is written in the old kind, which loads under any name.
+        datei = MitEndung(datei, FilterEndung(gewaehlt));
+        const Dateiart art = ArtDerEndung(datei);
         was = NichtGespeichert(datei);
-        Ausgang ausgang = Schreiben(datei, projekt, dezimal);
+        Ausgang ausgang = Schreiben(datei, projekt, dezimal, art);
         if (ausgang.erledigt) MerkeProjektdatei(datei);
         return ausgang;
       }));

@@ -7,6 +7,7 @@
 
 #include "gui/basis/dialoge.h"
 #include "gui/basis/hilfe.h"
+#include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/schirme/form1.h"
 #include "gui/schirme/form2.h"
@@ -14,6 +15,7 @@
 #include "gui/schirme/frmanzeigetafel.h"
 #include "gui/schirme/frmanzeigetext.h"
 #include "gui/schirme/frmvarneko.h"
+#include "kern/rechnung/formeingaben.h"
 #include "programm/erstesbild.h"
 
 namespace {
@@ -67,12 +69,17 @@ Form2* Anwendung::neu(Form2*) {
   connect(form, &Form2::weiterGewuenscht, this, &Anwendung::zeigeEingabe);
   connect(form, &Form2::beendenGewuenscht, this, &Anwendung::beenden);
   connect(form, &Form2::projektGeladen, this, &Anwendung::zeigeText);
+  connect(form, &Form2::eingabenGeladen, this, [this] {
+    if (projekt_.eingaben) lade(eingabe_).fuelle(*projekt_.eingaben);
+  });
   return form;
 }
 
 frmVarneko* Anwendung::neu(frmVarneko*) {
   auto* form = new frmVarneko(projekt_.daten, dialoge_, dezimal_);
   connect(form, &frmVarneko::ergebnisGewuenscht, this, &Anwendung::ergebnisAnzeigen);
+  connect(form, &frmVarneko::eingabenAngenommen, this,
+          [this](const Formeingaben& eingaben) { projekt_.eingaben = eingaben; });
   return form;
 }
 
@@ -88,6 +95,7 @@ frmAnzeigeTafel* Anwendung::neu(frmAnzeigeTafel*) {
 frmAnzeigeText* Anwendung::neu(frmAnzeigeText*) {
   auto* form = new frmAnzeigeText(projekt_, dialoge_, dezimal_);
   connect(form, &frmAnzeigeText::beendenGewuenscht, this, &Anwendung::beenden);
+  connect(form, &frmAnzeigeText::bearbeitenGewuenscht, this, &Anwendung::bearbeiteGeladenes);
   return form;
 }
 
@@ -202,6 +210,13 @@ void Anwendung::zeigeText(const QString& text) {
   frmAnzeigeText& anzeige = lade(textanzeige_);
   anzeige.zeigeText(text);
   zeige(&anzeige);
+}
+
+void Anwendung::bearbeiteGeladenes() {
+  const Uebernahme uebernahme = EingabenAusDatenblock(projekt_.daten);
+  frmVarneko& eingabe = lade(eingabe_);
+  eingabe.fuelle(uebernahme.eingaben, KernText(uebernahme.zeile));
+  zeigeEingabeformular(eingabe);
 }
 
 void Anwendung::beenden() {

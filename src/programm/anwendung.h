@@ -56,6 +56,9 @@ class Anwendung : public QObject {
   void zurueckZurEingabe();
   // A project loaded from the project sheet: the sheet hidden, the viewer shown with its text.
   void zeigeText(const QString& text);
+  // "Bearbeiten" in the viewer: the input form filled from the loaded data block as far as it
+  // holds the inputs, and shown.
+  void bearbeiteGeladenes();
   // Closes every screen, hidden ones included, and ends the program.
   void beenden();
 

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
+#include "gui/basis/dateisystem.h"
 #include "gui/befehle.h"
 #include "gui/druck/rohrdruck.h"
 #include "kern/projekt.h"
@@ -22,13 +25,19 @@ QString Hilfe() {
   return QStringLiteral(
       "Aufruf: varneko [DATEI]\n"
       "       varneko --pdf AUSGABE.pdf DATEI\n"
+      "       varneko --pdf ORDNER DATEI...\n"
       "\n"
       "Sicherheitseinrichtungen von Warmwasserheizungen nach DIN 4751 Blatt 1 und 2.\n"
       "\n"
-      "  DATEI              eine gespeicherte Projektdatei (.TXT oder .Dat); sie wird nach\n"
-      "                     dem Titelblatt geladen und angezeigt.\n"
+      "  DATEI              eine gespeicherte Projektdatei (.varneko, .TXT oder .Dat); sie\n"
+      "                     wird nach dem Titelblatt geladen, ein Varneko-Projekt zum\n"
+      "                     Ändern, eine ältere Datei zum Ansehen.\n"
       "  --pdf AUSGABE.pdf  schreibt den Bericht der Projektdatei DATEI in die PDF-Datei\n"
       "                     AUSGABE.pdf, ohne ein Fenster zu zeigen.\n"
+      "  --pdf ORDNER       ist ORDNER ein vorhandener Ordner, kommt der Bericht jeder\n"
+      "                     genannten Projektdatei als ORDNER/<Name>.pdf hinein, alle\n"
+      "                     in einem Lauf; was misslingt, steht in einer Zeile auf der\n"
+      "                     Standardfehlerausgabe, und die nächste Datei folgt.\n"
       "  -h, --help         zeigt diese Hilfe.\n"
       "  -v, --version      zeigt die Version.\n");
 }
@@ -38,8 +47,9 @@ Aufruf Falsch(const QString& grund) {
   aufruf.art = Aufruf::Art::Ende;
   aufruf.status = 2;
   aufruf.text = QStringLiteral(
-                    "varneko: %1\nAufruf: varneko [DATEI] oder varneko --pdf "
-                    "AUSGABE.pdf DATEI; mehr mit varneko --help.\n")
+                    "varneko: %1\nAufruf: varneko [DATEI], varneko --pdf "
+                    "AUSGABE.pdf DATEI oder varneko --pdf ORDNER DATEI...; mehr mit "
+                    "varneko --help.\n")
                     .arg(grund);
   return aufruf;
 }
@@ -57,19 +67,17 @@ bool DieselbeDatei(const QString& a, const QString& b) {
                        QDir::cleanPath(zweite.absoluteFilePath()), kGross) == 0) {
     return true;
   }
-  if (!erste.exists() || !zweite.exists()) return false;
-  if (QString::compare(erste.canonicalFilePath(), zweite.canonicalFilePath(), kGross) == 0) {
-    return true;
-  }
 #ifdef Q_OS_UNIX
-  // A hard link is a name of its own for the same file.
+  // A symbolic link leads to the file, a hard link is a name of its own for it; the names as the
+  // system spells them, which need not be UTF-8.
   struct stat x {};
   struct stat y {};
-  return ::stat(QFile::encodeName(a).constData(), &x) == 0 &&
-         ::stat(QFile::encodeName(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
+  return ::stat(BytesDesNamens(a).constData(), &x) == 0 &&
+         ::stat(BytesDesNamens(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
          x.st_ino == y.st_ino;
 #else
-  return false;
+  if (!erste.exists() || !zweite.exists()) return false;
+  return QString::compare(erste.canonicalFilePath(), zweite.canonicalFilePath(), kGross) == 0;
 #endif
 }
 
@@ -77,6 +85,47 @@ bool DieselbeDatei(const QString& a, const QString& b) {
 // stand before the program's own line. A fatal one is still said; Qt ends the program after it.
 void NurFatales(QtMsgType art, const QMessageLogContext&, const QString& text) {
   if (art == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// What tells one written PDF from another: on Unix its device and inode, which every other name
+// of the file shares (another case on a file system that ignores it, a link); elsewhere its
+// path, whose case Windows ignores. Empty for a file that is not there.
+QString Kennung(const QString& pfad) {
+#ifdef Q_OS_UNIX
+  struct stat angaben {};
+  if (::stat(QFile::encodeName(pfad).constData(), &angaben) != 0) return QString();
+  return QStringLiteral("%1:%2")
+      .arg(static_cast<qulonglong>(angaben.st_dev))
+      .arg(static_cast<qulonglong>(angaben.st_ino));
+#else
+  const QFileInfo info(pfad);
+  return info.exists() ? info.canonicalFilePath().toLower() : QString();
+#endif
+}
+
+Fehlschlag NichtGeschrieben(const QString& grund) {
+  return Fehlschlag{"Die PDF-Datei wurde nicht geschrieben.", grund.toStdString()};
+}
+
+// One project of a call into its PDF file, unless that file is the project file itself or holds
+// the report of another project of the same call already. `geschrieben` keeps, by Kennung, the
+// project file each PDF written so far came from.
+std::optional<Fehlschlag> EinePdf(const QString& datei, const QString& pdf, char dezimal,
+                                  QHash<QString, QString>& geschrieben) {
+  if (DieselbeDatei(pdf, datei)) {
+    return NichtGeschrieben(
+        QStringLiteral("„%1“ ist die Projektdatei selbst.").arg(QDir::toNativeSeparators(pdf)));
+  }
+  const auto frueher = geschrieben.constFind(Kennung(pdf));
+  if (frueher != geschrieben.cend() && !frueher.key().isEmpty()) {
+    return NichtGeschrieben(
+        QStringLiteral("„%1“ ist schon der Bericht von „%2“; „%3“ ergäbe denselben Namen.")
+            .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(frueher.value()),
+                 QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath())));
+  }
+  if (std::optional<Fehlschlag> fehlschlag = PdfAusgabe(datei, pdf, dezimal)) return fehlschlag;
+  geschrieben.insert(Kennung(pdf), QFileInfo(datei).absoluteFilePath());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -106,13 +155,24 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
     return aufruf;
   }
   const QStringList dateien = zerleger.positionalArguments();
-  if (dateien.size() > 1) {
-    return Falsch(QStringLiteral("nur eine Projektdatei kann geöffnet werden."));
+  // Only an existing folder takes several projects; any other name stays the one PDF file.
+  const bool inOrdner = zerleger.isSet(pdf) && QFileInfo(zerleger.value(pdf)).isDir();
+  if (dateien.size() > 1 && !inOrdner) {
+    return Falsch(zerleger.isSet(pdf)
+                      ? QStringLiteral("in die PDF-Datei „%1“ kommt der Bericht einer "
+                                       "Projektdatei; für mehrere ist ein vorhandener Ordner "
+                                       "anzugeben.")
+                            .arg(QDir::toNativeSeparators(zerleger.value(pdf)))
+                      : QStringLiteral("nur eine Projektdatei kann geöffnet werden."));
   }
-  aufruf.datei = dateien.value(0);
+  if (!inOrdner) aufruf.datei = dateien.value(0);
   if (zerleger.isSet(pdf)) {
-    if (aufruf.datei.isEmpty()) {
-      return Falsch(QStringLiteral("zu --pdf gehört die Projektdatei, deren Bericht es wird."));
+    if (dateien.isEmpty()) {
+      return Falsch(inOrdner ? QStringLiteral("zu --pdf %1 gehören die Projektdateien, deren "
+                                              "Berichte in den Ordner kommen.")
+                                   .arg(QDir::toNativeSeparators(zerleger.value(pdf)))
+                             : QStringLiteral("zu --pdf gehört die Projektdatei, deren Bericht "
+                                              "es wird."));
     }
     // Qt takes the last of several; which one was meant, only the caller knows.
     if (zerleger.values(pdf).size() > 1) {
@@ -128,6 +188,10 @@ Aufruf LiesBefehlszeile(const QStringList& argumente) {
       return Falsch(
           QStringLiteral("die PDF-Datei braucht einen Namen; auf die Standardausgabe "
                          "wird sie nicht geschrieben."));
+    }
+    if (inOrdner) {
+      aufruf.stapel = dateien;
+      return aufruf;
     }
     // The PDF would take the project file's place.
     if (DieselbeDatei(aufruf.ausgabe, aufruf.datei)) {
@@ -175,4 +239,31 @@ std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgab
   QString text;
   if (std::optional<Fehlschlag> fehlschlag = Befehl::Laden(datei, projekt, text)) return fehlschlag;
   return Befehl::AlsPdf(ausgabe, Berichtsdruck(projekt, dezimal));
+}
+
+QString PdfImOrdner(const QString& ordner, const QString& datei) {
+  const QFileInfo info(datei);
+  // A name that is all extension (".TXT") keeps it, so that the PDF is not called ".pdf".
+  const QString name =
+      info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+  return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
+}
+
+int PdfAusgaben(const Aufruf& aufruf, char dezimal,
+                const std::function<void(const Fehlschlag&)>& melde) {
+  // The one PDF file of one project is a call of one project with its name given.
+  QList<std::pair<QString, QString>> auftraege;
+  if (aufruf.stapel.isEmpty()) auftraege.append({aufruf.datei, aufruf.ausgabe});
+  for (const QString& datei : aufruf.stapel) {
+    auftraege.append({datei, PdfImOrdner(aufruf.ausgabe, datei)});
+  }
+  QHash<QString, QString> geschrieben;
+  int status = 0;
+  for (const auto& [datei, pdf] : auftraege) {
+    if (std::optional<Fehlschlag> fehlschlag = EinePdf(datei, pdf, dezimal, geschrieben)) {
+      melde(*fehlschlag);
+      status = 1;
+    }
+  }
+  return status;
 }

@@ -1,9 +1,10 @@
 // The program's command line: the one project file a desktop hands over when a file is opened
-// with Varneko, the PDF of a saved project for batch use, and the usual help and version.
+// with Varneko, the PDFs of saved projects for batch use, and the usual help and version.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "kern/fehlschlag.h"
@@ -11,7 +12,8 @@
 struct Aufruf {
   enum class Art {
     Fenster,  // the screens, with `datei` loaded after the title page when one is named
-    Pdf,      // `datei`'s report into the PDF file `ausgabe`, no screen shown
+    Pdf,      // `datei`'s report into the PDF file `ausgabe`, or, where `ausgabe` is a folder,
+              // the report of each of `stapel` into it; no screen shown
     Ende,     // `text` printed, the program ends with `status` (help, version, wrong arguments)
   };
   Art art = Art::Fenster;
@@ -19,10 +21,13 @@ struct Aufruf {
   QString ausgabe;
   QString text;
   int status = 0;
+  // The project files of --pdf into an existing folder, in the order given; empty otherwise.
+  QStringList stapel;
 };
 
 // What the arguments (the program's name first) ask for. A PDF file that is the project file
-// itself, by the same path, a link or another name, makes a wrong call.
+// itself, by the same path, a link or another name, makes a wrong call. An existing folder after
+// --pdf takes one or more project files; any other name is the one PDF file of one project file.
 Aufruf LiesBefehlszeile(const QStringList& argumente);
 
 // True when the arguments ask for no screen at all (help, version, PDF, or a wrong option that is
@@ -37,3 +42,14 @@ void NurEigeneMeldungen();
 // decimal separator `dezimal`. Nothing on success; otherwise what did not happen and why, and no
 // PDF file is left behind.
 std::optional<Fehlschlag> PdfAusgabe(const QString& datei, const QString& ausgabe, char dezimal);
+
+// The PDF file a project file's report gets in the folder `ordner`: its name with ".pdf" in
+// place of the extension ("a.TXT" gives "a.pdf").
+QString PdfImOrdner(const QString& ordner, const QString& datei);
+
+// Writes every PDF that the call of kind Pdf asks for, one project after the other in one
+// process. Each failure is handed to `melde` when it happens, and the next project follows. A
+// PDF that another project of the same call has already become (a.TXT and a.Dat) is not
+// written over: that second one fails. 0 when every PDF was written, otherwise 1.
+int PdfAusgaben(const Aufruf& aufruf, char dezimal,
+                const std::function<void(const Fehlschlag&)>& melde);

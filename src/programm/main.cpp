@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include "gui/basis/dateisystem.h"
 #include "gui/basis/dialoge.h"
+#include "gui/basis/einstellungen.h"
 #include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/schirme/form1.h"
@@ -28,6 +30,21 @@ QIcon Programmsymbol() {
     symbol.addPixmap(QPixmap::fromImage(datei.read()));
   }
   return symbol;
+}
+
+// The arguments after Qt took its own options out. On Windows Qt has them as the system's UTF-16;
+// elsewhere they are bytes, and a file name among them need not be UTF-8, so each is kept byte
+// for byte rather than decoded as Qt does, which would lose what is not UTF-8.
+QStringList Argumente(int argc, char** argv) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return QApplication::arguments();
+#else
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente.append(NameAusBytes(argv[i]));
+  return argumente;
+#endif
 }
 
 // Platforms without a window system (offscreen, minimal) show no window icons.
@@ -65,22 +82,20 @@ int main(int argc, char* argv[]) {
   // Screens are hidden and shown in turn; only "Beenden" or a window's close button ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const Aufruf aufruf = LiesBefehlszeile(QApplication::arguments());
+  const Aufruf aufruf = LiesBefehlszeile(Argumente(argc, argv));
   switch (aufruf.art) {
     case Aufruf::Art::Ende:
       Schreibe(aufruf.status == 0 ? Kanal::Ausgabe : Kanal::Fehler, aufruf.text);
       return aufruf.status;
-    case Aufruf::Art::Pdf: {
-      const std::optional<Fehlschlag> fehlschlag =
-          PdfAusgabe(aufruf.datei, aufruf.ausgabe, Dezimalzeichen());
-      if (!fehlschlag) return 0;
-      Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(KernText(fehlschlag->zeile())));
-      return 1;
-    }
+    case Aufruf::Art::Pdf:
+      return PdfAusgaben(aufruf, Dezimalzeichen(), [](const Fehlschlag& fehlschlag) {
+        Schreibe(Kanal::Fehler, QStringLiteral("varneko: %1\n").arg(KernText(fehlschlag.zeile())));
+      });
     case Aufruf::Art::Fenster:
       break;
   }
 
+  RaeumeEinstellungenAuf();
   QtDialoge dialoge;
   Anwendung anwendung(dialoge);
   anwendung.start(aufruf.datei);

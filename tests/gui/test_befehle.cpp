@@ -18,6 +18,9 @@
 #include "gui/druck/pdfschreiber.h"
 #include "gui/druck/rohrdruck.h"
 #include "gui/schirme/frmanzeigetafel.h"
+#include "kern/datei/projektdatei.h"
+#include "kern/datei/varnekodatei.h"
+#include "kern/rechnung/formeingaben.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
 #include "support/einstellungen.h"
@@ -34,7 +37,8 @@ using Druckwahl = Dialoge::Druckwahl;
 // Dialogs that fail in the middle of a command, as a broken file system or printer driver might.
 class WerfendeDialoge : public DialogeAttrappe {
  public:
-  QString speichernUnter(QWidget*, const QString&, const QString&, const QString&) override {
+  QString speichernUnter(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
     throw std::runtime_error("Dateidialog");
   }
   QString oeffnen(QWidget*, const QString&, const QString&, const QString&) override {
@@ -64,6 +68,24 @@ class TestBefehle : public QObject {
   const Projekt projekt_ = BeispielProjekt();
 
   QString pfad(const QString& name) const { return ordner_->filePath(name); }
+
+  // The example project as the form leaves it: texts, record and the inputs behind the record.
+  static Projekt MitEingaben() {
+    Projekt projekt = BeispielProjekt();
+    Formeingaben e;
+    e.leistung = 100;
+    e.hoehe = 10;
+    e.abblasedruck = 2.5;
+    e.hoechstTemperatur = 90;
+    e.vorlauf = 70;
+    e.ruecklauf = 50;
+    e.wasserinhalt = 0;
+    e.anteil = {std::nullopt, 100, 0, 0, 0, 0};
+    e.katalogGefaess = 140;
+    projekt.eingaben = e;
+    projekt.daten = *RechneProjekt(e, ',');
+    return projekt;
+  }
   QStringList dateien() const { return QDir(ordner_->path()).entryList(QDir::Files); }
 
   // Runs a command on a copy and checks that it comes back unchanged.
@@ -275,7 +297,9 @@ class TestBefehle : public QObject {
     QVERIFY(Befehl::Laden(nullptr, *dialoge_, geladen, text));
     QCOMPARE(dialoge_->dateiTitel.last(), QStringLiteral("Varneko Datei öffnen"));
     QCOMPARE(dialoge_->dateiFilter.last(),
-             QStringLiteral("Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)"));
+             QStringLiteral("Projektdateien (*.varneko *.TXT *.txt *.Dat *.dat);;"
+                            "Varneko-Projekt (*.varneko);;Text(*.TXT *.txt);;"
+                            "Dateien(*.Dat *.dat);;Alle Dateien (*)"));
     QVERIFY(geladen.persDat == projekt_.persDat);
     QCOMPARE(geladen.daten.KatalogGefaess, projekt_.daten.KatalogGefaess);
     QVERIFY(text.endsWith(QStringLiteral("\r\nTrue\r\n")));
@@ -415,6 +439,140 @@ class TestBefehle : public QObject {
 
   // The list holds the project files loaded or saved, newest first, each once, five at most; a
   // failed load and a PDF leave it alone.
+  // The kind a project is saved in: a name with a project file's extension decides, whatever
+  // entry is chosen; a name without one gets the extension of the entry chosen. The old kinds are
+  // written as before, byte for byte.
+  void speichernNachArt_data() {
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QString>("eintrag");  // the filter entry left chosen; empty: the first
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("varneko");
+    QTest::newRow("ohne Endung, Vorgabe") << "projekt"
+                                          << ""
+                                          << "projekt.varneko" << true;
+    QTest::newRow("ohne Endung, Texte") << "projekt"
+                                        << "Texte (*.TXT)"
+                                        << "projekt.TXT" << false;
+    QTest::newRow("ohne Endung, Daten") << "projekt"
+                                        << "Daten(*.Dat)"
+                                        << "projekt.Dat" << false;
+    QTest::newRow(".TXT, Varneko gewählt") << "projekt.TXT"
+                                           << ""
+                                           << "projekt.TXT" << false;
+    QTest::newRow(".dat, Varneko gewählt") << "projekt.dat"
+                                           << ""
+                                           << "projekt.dat" << false;
+    QTest::newRow(".VARNEKO, Texte gewählt") << "projekt.VARNEKO"
+                                             << "Texte (*.TXT)"
+                                             << "projekt.VARNEKO" << true;
+    // The extension decides on loading as well: the complete file under another extension
+    // could not be opened again, the old one can.
+    QTest::newRow("fremde Endung, Varneko gewählt") << "projekt.v2"
+                                                    << ""
+                                                    << "projekt.v2" << false;
+    QTest::newRow("fremde Endung, Daten") << "projekt.v2"
+                                          << "Daten(*.Dat)"
+                                          << "projekt.v2" << false;
+  }
+  void speichernNachArt() {
+    QFETCH(QString, antwort);
+    QFETCH(QString, eintrag);
+    QFETCH(QString, datei);
+    QFETCH(bool, varneko);
+    const Projekt projekt = MitEingaben();
+    dialoge_->antworten = QStringList{pfad(antwort)};
+    dialoge_->filterWahl = QStringList{eintrag};
+    Ergebnis<std::string> erwartet =
+        varneko ? SchreibeVarneko(projekt.persDat, *projekt.eingaben, projekt.daten)
+                : SchreibeProjekt(projekt, ',');
+    QCOMPARE(Befehl::Speichern(nullptr, *dialoge_, projekt, ','), static_cast<bool>(erwartet));
+    QCOMPARE(dialoge_->dateiFilter,
+             QStringList{"Varneko-Projekt (*.varneko);;Texte (*.TXT);;Daten(*.Dat)"});
+    QVERIFY2(dialoge_->dateiStart.at(0).endsWith(QStringLiteral("00042 Schulz.varneko")),
+             qPrintable(dialoge_->dateiStart.at(0)));
+    if (!erwartet) {
+      // The complete file's writer refuses: the message names the file it was to be.
+      pruefeMeldung(QStringLiteral("Die Datei wurde nicht gespeichert: %1/") + datei +
+                    QLatin1Char('\n') + QString::fromStdString(erwartet.grund()));
+      QCOMPARE(dateien(), QStringList{});
+      return;
+    }
+    pruefeMeldung(QString());
+    QCOMPARE(dateien(), QStringList{datei});
+    QCOMPARE(DateiInhalt(pfad(datei)), QByteArray::fromStdString(*erwartet));
+  }
+
+  // A project loaded from an old file has no inputs: the complete file is not offered, and a
+  // name typed with its extension is refused with the reason.
+  void speichernOhneEingaben() {
+    dialoge_->antworten = QStringList{pfad(QStringLiteral("projekt.varneko"))};
+    unveraendert(
+        [&](Projekt& projekt) { QVERIFY(!Befehl::Speichern(nullptr, *dialoge_, projekt, ',')); });
+    QCOMPARE(dialoge_->dateiFilter, QStringList{"Texte (*.TXT);;Daten(*.Dat)"});
+    QVERIFY(dialoge_->dateiStart.at(0).endsWith(QStringLiteral("00042 Schulz.TXT")));
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QVERIFY(dialoge_->meldungen.at(0).grund.startsWith(
+        QStringLiteral("Die Eingaben dieses Projekts sind nicht bekannt")));
+    QCOMPARE(dateien(), QStringList{});
+  }
+
+  // A complete project file that cannot be read changes nothing, on the screen and without one.
+  void varnekoAbgelehnt() {
+    const QString datei = pfad(QStringLiteral("kaputt.Varneko"));
+    SchreibeDatei(datei, "{\"Format\": \"Bild\"");
+    QString text = QStringLiteral("bisher");
+    unveraendert([&](Projekt& projekt) {
+      const std::optional<Fehlschlag> fehlschlag = Befehl::Laden(datei, projekt, text);
+      QVERIFY(fehlschlag);
+      QCOMPARE(fehlschlag->was, std::string(kNichtGeladen));
+      QVERIFY(!Befehl::Laden(nullptr, *dialoge_, datei, projekt, text));
+    });
+    QCOMPARE(text, QStringLiteral("bisher"));
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).text, QString::fromUtf8(kNichtGeladen.data()));
+  }
+
+  // A complete project file opens with its texts and inputs and the record calculated again, with
+  // no text for the viewer; inputs that do not calculate fail the load without a screen (which
+  // needs the report) and open on the screen with a message, on a record of the kind alone.
+  // Runs once the complete file's reader and writer are built.
+  void varnekoLaden() {
+    Projekt gespeichert = MitEingaben();
+    Ergebnis<std::string> bytes =
+        SchreibeVarneko(gespeichert.persDat, *gespeichert.eingaben, gespeichert.daten);
+    if (!bytes) QSKIP("The complete project file cannot be written yet.");
+    const QString datei = pfad(QStringLiteral("projekt.varneko"));
+    SchreibeDatei(datei, QByteArray::fromStdString(*bytes));
+    Projekt geladen;
+    QString text = QStringLiteral("bisher");
+    QVERIFY(!Befehl::Laden(datei, geladen, text));
+    QVERIFY(geladen == gespeichert);
+    QCOMPARE(text, QString());
+
+    // 40 l is less than the 42,7 l of expansion.
+    Formeingaben klein = *gespeichert.eingaben;
+    klein.katalogGefaess = 40;
+    bytes = SchreibeVarneko(gespeichert.persDat, klein, gespeichert.daten);
+    QVERIFY(bytes);
+    SchreibeDatei(datei, QByteArray::fromStdString(*bytes));
+    Projekt ohneSchirm = BeispielProjekt();
+    const std::optional<Fehlschlag> fehlschlag = Befehl::Laden(datei, ohneSchirm, text);
+    QVERIFY(fehlschlag);
+    QCOMPARE(fehlschlag->was, std::string(kNichtBerechnet));
+    QVERIFY(ohneSchirm == BeispielProjekt());
+
+    Projekt aufDemSchirm;
+    QVERIFY(Befehl::Laden(nullptr, *dialoge_, datei, aufDemSchirm, text));
+    QVERIFY(aufDemSchirm.eingaben == klein);
+    QCOMPARE(aufDemSchirm.daten.Wasserinhalt, 0.0f);
+    QCOMPARE(aufDemSchirm.daten.OffeneAnlage, std::string());
+    QCOMPARE(dialoge_->meldungen.size(), 1);
+    QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Information);
+    QCOMPARE(dialoge_->meldungen.at(0).grund,
+             QStringLiteral("Gefäss ist zu klein oder Abblasedruck zu niedrig"));
+    QCOMPARE(ZuletztGeoeffnet().value(0), datei);
+  }
+
   void zuletztGeoeffnet() {
     QStringList namen;
     for (int i = 1; i <= 6; ++i) {

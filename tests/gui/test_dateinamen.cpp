@@ -108,6 +108,32 @@ class TestDateinamen : public QObject {
     QCOMPARE(FilterEndung(eintrag), endung);
   }
 
+  // A complete project file by its extension in any case, and the extension a save dialog's name
+  // changes to when another entry is chosen: only one of the filter's own.
+  void projektendungen_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("varneko");
+    QTest::addColumn<QString>("getauscht");  // after choosing "Texte (*.TXT)"
+    QTest::newRow("varneko") << "/a/4711 Müller.varneko" << true << "/a/4711 Müller.TXT";
+    QTest::newRow("VARNEKO") << "/a/Projekt.VARNEKO" << true << "/a/Projekt.TXT";
+    QTest::newRow("Dat") << "/a/Projekt.dat" << false << "/a/Projekt.TXT";
+    QTest::newRow("other extension") << "/a/Projekt.v2" << false << "/a/Projekt.v2";
+    QTest::newRow("none") << "/a/Projekt" << false << "/a/Projekt";
+    QTest::newRow("only the extension") << "/a/.varneko" << false << "/a/.varneko";
+    QTest::newRow("in the folder") << "/a.varneko/Projekt" << false << "/a.varneko/Projekt";
+  }
+  void projektendungen() {
+    QFETCH(QString, datei);
+    QFETCH(bool, varneko);
+    QFETCH(QString, getauscht);
+    QCOMPARE(IstVarneko(datei), varneko);
+    QCOMPARE(TauscheEndung(datei,
+                           QStringLiteral("Varneko-Projekt (*.varneko);;Texte (*.TXT);;"
+                                          "Daten(*.Dat)"),
+                           QStringLiteral("TXT")),
+             getauscht);
+  }
+
   // The extension goes onto a name that has none; a dot followed by a blank or standing first
   // makes none, and a dot in a folder's name does not count.
   void mitEndung_data() {

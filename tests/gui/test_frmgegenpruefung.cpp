@@ -53,8 +53,12 @@ Anlagendaten Gerechnet(const char* katalog, const char* ruecklauf = "50",
   return d;
 }
 
+// The example plant by hand: water from 10 to 90 °C at pe + 1 = 3 bar absolute (IAPWS-IF97
+// region 1: 999.7964 and 965.4094 kg/m³) gives n = 0.0356192, Ve = 42.743 l, VV = 6 l;
+// p0 = 10 / 10.194 + 0.2 = 1.180969 bar, Df = 3 / (2 − 1.180969) = 3.66287,
+// VN,min = 48.743 · 3.66287 = 178.539 l, shown rounded up as 178,6 l, p0 to set 1,19 bar.
 const QString kZuKlein =
-    QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l");
+    QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l");
 
 QStringList Beschriftungen(const QWidget& fenster) {
   QStringList texte;
@@ -139,7 +143,7 @@ class TestFrmGegenpruefung : public QObject {
     QTest::addColumn<QString>("hinweis");
     QTest::newRow("140 l") << "140"
                            << "50"
-                           << "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit "
+                           << "DIN EN 12828: Gefäß zu klein, mindestens 178,6 l – Nachweis mit "
                               "Strg+N";
     QTest::newRow("200 l") << "200"
                            << "50" << QString();
@@ -205,12 +209,14 @@ class TestFrmGegenpruefung : public QObject {
                            << "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck "
                               "1,88 bar – Gefäß ausreichend"
                            << "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar";
-    // 200 l: operating pressure (1 + 1) · 200 / 157.3 − 1 = 1.54 bar.
+    // 200 l: operating pressure (1 + 1) · 200 / 157.3 − 1 = 1.54 bar. Fill window:
+    // 2.180969 · 200 / 194 − 1 = 1.24842 up to 1,25; 1 / (1/3 + 42.743 / (200 · 2.180969)) − 1
+    // = 1.31844 down to 1,31. With 140 l: 1.27862 up to 1,28 above 1.11273 down to 1,11.
     QTest::newRow("200 l") << "200"
-                           << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l"
+                           << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,6 l"
                            << "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck "
                               "1,54 bar – Gefäß ausreichend"
-                           << "1,25 bis 1,32 bar";
+                           << "1,25 bis 1,31 bar";
   }
   void fensterInhalt() {
     QFETCH(QString, katalog);
@@ -221,15 +227,22 @@ class TestFrmGegenpruefung : public QObject {
     frmGegenpruefung fenster(projekt_, dialoge_, ',', nullptr);
     QCOMPARE(Label(fenster, "lblUrteil"), urteil);
     QCOMPARE(Label(fenster, "lblDin4751"), din4751);
-    QCOMPARE(Label(fenster, "lblVordruck"), QStringLiteral("1,18 bar"));
+    QCOMPARE(Label(fenster, "lblVordruck"), QStringLiteral("1,19 bar"));
+    QCOMPARE(Label(fenster, "lblVordruckHerkunft"), QStringLiteral("p0 aus pst + pD + 0,2 bar"));
+    // Both coefficients: the fluid's to five places, the DIN 4751 table's at 90 °C.
+    QCOMPARE(Label(fenster, "lblAusdehnung"),
+             QStringLiteral("Ausdehnung: n = 0,03562 (Wasser von 10 °C auf 90 °C, IAPWS-IF97) "
+                            "gegenüber n4751 = 0,0356 (Tabelle der DIN 4751)"));
+    // 90 °C lies inside the standard: no limits line.
+    QVERIFY(!fenster.findChild<QLabel*>(QStringLiteral("lblNormgrenze")));
     QCOMPARE(Label(fenster, "lblFuelldruck"), fuelldruck);
 
     const QStringList texte = Beschriftungen(fenster);
     for (const QString& soll :
          {QStringLiteral("VA = 1200 l"), QStringLiteral("Vk = ") + katalog + QStringLiteral(" l"),
-          QStringLiteral("psv = 2,5 bar"), QStringLiteral("Ve = n · VA\n= 0,0356 · 1200"),
-          QStringLiteral("= 42,7 l"), QStringLiteral("= 6,0 l"), QStringLiteral("= 0,98 bar"),
-          QStringLiteral("= 1,18 bar"), QStringLiteral("= 178,5 l"),
+          QStringLiteral("psv = 2,5 bar"), QStringLiteral("Ve = n · VA\n= 0,03562 · 1200"),
+          QStringLiteral("= 42,74 l"), QStringLiteral("= 6,00 l"), QStringLiteral("= 0,98 bar"),
+          QStringLiteral("= 1,19 bar (aufgerundet)"), QStringLiteral("= 178,6 l (aufgerundet)"),
           QStringLiteral("Eingabeformular"), QStringLiteral("Vordruck einstellen:"),
           QStringLiteral("Fülldruck (kalt):")}) {
       QVERIFY2(texte.contains(soll), qPrintable(soll));
@@ -367,7 +380,7 @@ class TestFrmGegenpruefung : public QObject {
     drucker.setOutputFileName(datei);
     SeiteEinrichten(drucker);
     Malziel ziel(drucker, QFont(), ',');
-    Nachweisseite(ziel, projekt_);
+    Nachweisseite(ziel, projekt_, projekt_.nachweis);
     QCOMPARE(ziel.seite(), 1);
     QVERIFY(ziel.position().y() <= drucker.height());
     const QStringList zeilen = ziel.zeilen();
@@ -385,20 +398,23 @@ class TestFrmGegenpruefung : public QObject {
          {b5 + "Eingaben (Drücke in bar Überdruck, Volumen in Litern):",
           b5 + "VA = 1200 l       Wasserinhalt der Anlage           aus der Berechnung",
           b5 + "tr = 75 °C        Rücklauftemperatur                Eingabeformular",
-          b5 + "Ausdehnungsvolumen       Ve = n · VA = 0,0356 · 1200 = 42,7 l",
-          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,7 + 6,0) · 3,663 = 178,5 l",
-          b5 + "Vordruck einstellen: 1,18 bar"}) {
+          b5 + "Ausdehnungsvolumen       Ve = n · VA = 0,03562 · 1200 = 42,74 l",
+          // (42.74 + 6.00) · 3.663 = 178.535, rounded up 178,6 as the row says; the result is
+          // too long for the line and stands under the formula, two columns further in.
+          b5 + "Mindest-Nennvolumen      VN,min = (Ve + VV) · Df = (42,74 + 6,00) · 3,663",
+          QString(32, QLatin1Char(' ')) + "= 178,6 l (aufgerundet)",
+          b5 + "Vordruck einstellen: 1,19 bar (p0 aus pst + pD + 0,2 bar)"}) {
       QVERIFY2(zeilen.contains(soll), qPrintable(soll));
     }
     // The verdict with the intermediate vessel is longer than the line: broken at a blank, the
     // rest two columns further in.
     const qsizetype urteil = zeilen.indexOf(QRegularExpression(
-        QStringLiteral("^     DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l;.*")));
+        QStringLiteral("^     DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l;.*")));
     QVERIFY(urteil > titel);
     QVERIFY(zeilen.at(urteil + 1).startsWith(b5 + "  ") &&
             !zeilen.at(urteil + 1).startsWith(b5 + "   "));
     QCOMPARE(zeilen.at(urteil).trimmed() + ' ' + zeilen.at(urteil + 1).trimmed(),
-             QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l; "
+             QStringLiteral("DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l; "
                             "Vorschaltgefäß erforderlich (Rücklauf 75 °C über 70 °C)"));
 
     // Nothing runs past the paper: below the title every line, continued ones included, fits
@@ -412,7 +428,8 @@ class TestFrmGegenpruefung : public QObject {
     // The diagram's labels on the page.
     const QString text = PdfText(datei);
     for (const QString& soll : {QStringLiteral("pst = 0,98 bar"), QStringLiteral("psv = 2,50 bar"),
-                                QStringLiteral("pBetr = 1,88 bar"), QStringLiteral("DIN 4751")}) {
+                                QStringLiteral("pBetr = 1,88 bar"), QStringLiteral("DIN 4751"),
+                                QStringLiteral("p0 = 1,19 bar")}) {
       QVERIFY2(text.contains(soll), qPrintable(soll));
     }
   }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "gui/schirme/frmvarneko.h"
 #include "support/dialogeattrappe.h"
@@ -70,6 +71,9 @@ class TestFrmVarneko : public QObject {
   void vorlaufUeberHoechsttemperatur_data();
   void vorlaufUeberHoechsttemperatur();
   void vorschlagFuerBildschirmleser();
+  void fuellen();
+  void fuellenNimmtErgebnisZurueck();
+  void angenommeneEingaben();
 };
 
 void TestFrmVarneko::steuerelemente_data() {
@@ -721,6 +725,150 @@ void TestFrmVarneko::vorschlagFuerBildschirmleser() {
   // A changed input takes the proposal away; the box is described by its tooltip again.
   a.tippe({QStringLiteral("txtLeistungkW=90")});
   QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Eingabe Gefässgrösse"));
+}
+
+void TestFrmVarneko::fuellen() {
+  // Filled as a project file gives the inputs: every box, the kind of plant without the messages
+  // its click shows, and the focus where typing is still needed.
+  Formeingaben geschlossen;
+  geschlossen.leistung = 150;
+  geschlossen.hoehe = 12.5;
+  geschlossen.abblasedruck = 3;
+  geschlossen.hoechstTemperatur = 90;
+  geschlossen.vorlauf = 70;
+  geschlossen.ruecklauf = 50;
+  geschlossen.wasserinhalt = 594;
+  geschlossen.anteil = {std::nullopt, 60, 0, 20, 20, 0};
+  geschlossen.katalogGefaess = 140;
+  Formeingaben fest = geschlossen;
+  fest.art = Anlagenart::FesteBrennstoffe;  // over 100 kW: a click would warn
+  Formeingaben offen = geschlossen;
+  offen.art = Anlagenart::OffenBlatt1;  // a click would warn
+  offen.abblasedruck.reset();
+  offen.katalogGefaess.reset();
+  Formeingaben ohneTemperaturen = geschlossen;
+  ohneTemperaturen.vorlauf.reset();
+  ohneTemperaturen.ruecklauf.reset();
+  Formeingaben ohneHoehe = geschlossen;
+  ohneHoehe.hoehe.reset();
+  ohneHoehe.vorlauf.reset();
+
+  struct Fall {
+    const char* name;
+    Formeingaben eingaben;
+    const char* option;
+    const char* fokus;
+    const char* druck;  // the set-pressure box
+    const char* katalog;
+  };
+  const Fall faelle[] = {
+      {"geschlossen", geschlossen, "optGeschlBlatt2", "txtLeistungkW", "3", "140"},
+      {"feste Brennstoffe", fest, "optFestBrennst", "txtLeistungkW", "3", "140"},
+      {"offen", offen, "optOffenBlatt1", "txtLeistungkW", "", ""},
+      {"ohne Vorlauf und Rücklauf", ohneTemperaturen, "optGeschlBlatt2", "txtVorlauf", "3", "140"},
+      {"ohne Höhe", ohneHoehe, "optGeschlBlatt2", "txtHoehe", "3", "140"},
+  };
+  for (const Fall& fall : faelle) {
+    Eingabeformular a;
+    QVERIFY(QTest::qWaitForWindowActive(a.form));
+    a.form->fuelle(fall.eingaben, QStringLiteral("Aus der Datei"));
+    QVERIFY2(a.dialoge.meldungen.isEmpty(), fall.name);
+    QVERIFY2(a.option(QLatin1String(fall.option))->isChecked(), fall.name);
+    QCOMPARE(a.fokus(), QLatin1String(fall.fokus));
+    QCOMPARE(a.box(QStringLiteral("txtLeistungkW"))->text(), QStringLiteral("150"));
+    // Longer than the three characters the box takes when typing: shown whole all the same.
+    QCOMPARE(a.box(QStringLiteral("txtHoehe"))->text(),
+             fall.eingaben.hoehe ? Lokal(QStringLiteral("12,5")) : QString());
+    QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->text(), QLatin1String(fall.druck));
+    QCOMPARE(a.box(QStringLiteral("txtAbblasedruck"))->isEnabled(),
+             fall.eingaben.art != Anlagenart::OffenBlatt1);
+    QCOMPARE(a.box(QStringLiteral("txtVorlauf"))->text(),
+             fall.eingaben.vorlauf ? QStringLiteral("70") : QString());
+    QCOMPARE(a.box(QStringLiteral("txtWasserinhalt"))->text(), QStringLiteral("594"));
+    QCOMPARE(a.box(QStringLiteral("txtRadiator"))->text(), QStringLiteral("60"));
+    QCOMPARE(a.box(QStringLiteral("txtHeizplatten"))->text(), QStringLiteral("0"));
+    QCOMPARE(a.box(QStringLiteral("txtStrahlflächen"))->text(), QStringLiteral("20"));
+    QCOMPARE(a.box(QStringLiteral("txtKatalogGefäss"))->text(), QLatin1String(fall.katalog));
+    QCOMPARE(a.form->findChild<QLabel*>(QStringLiteral("lblUebernahme"))->text(),
+             QStringLiteral("Aus der Datei"));
+    QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+    QVERIFY(!a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+    // The flags follow the kind filled in, as a click would have set them.
+    QCOMPARE(a.daten.OffeneAnlage,
+             std::string(fall.eingaben.art == Anlagenart::OffenBlatt1 ? "J" : ""));
+    QCOMPARE(a.daten.FesteBrennstoffe,
+             std::string(fall.eingaben.art == Anlagenart::FesteBrennstoffe ? "J" : ""));
+  }
+}
+
+void TestFrmVarneko::fuellenNimmtErgebnisZurueck() {
+  // A form that shows a calculation, filled anew: "Rechnen" comes next, and a value changed after
+  // filling is calculated as typed.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  a.tippe(Beispielanlage());
+  a.klicke(a.option(QStringLiteral("optOffenBlatt1")));
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  a.dialoge.meldungen.clear();
+
+  Formeingaben e;
+  e.leistung = 100;
+  e.hoehe = 10;
+  e.hoechstTemperatur = 90;
+  e.vorlauf = 70;
+  e.ruecklauf = 50;
+  e.anteil[1] = 100;
+  a.form->fuelle(e);
+  QVERIFY(a.dialoge.meldungen.isEmpty());
+  QVERIFY(a.option(QStringLiteral("optGeschlBlatt2"))->isChecked());
+  QVERIFY(a.knopf(QStringLiteral("cmdRechnen"))->isVisible());
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QString());
+  QVERIFY(a.form->findChild<QLabel*>(QStringLiteral("lblUebernahme"))->isHidden());
+
+  // 50 kW of radiators: 600 l, expansion 21,36 l, 21,4 to a tenth; times the unrounded pressure
+  // factor 3 / (3 - 1,981) = 2,944: 63,0 l.
+  a.tippe({QStringLiteral("txtLeistungkW=50")});
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QVERIFY(a.knopf(QStringLiteral("cmdNaechst"))->isVisible());
+  QCOMPARE(a.daten.Wasserinhalt, 600.0f);
+  QCOMPARE(a.box(QStringLiteral("txtGefässgrösse"))->text(), QStringLiteral("63"));
+}
+
+void TestFrmVarneko::angenommeneEingaben() {
+  // A passed "Rechnen" gives the inputs as it accepted them, filled-in texts included; "Weiter"
+  // adds the vessel it took. A refused "Rechnen" gives nothing.
+  Eingabeformular a;
+  QVERIFY(QTest::qWaitForWindowActive(a.form));
+  std::vector<Formeingaben> angenommen;
+  QObject::connect(a.form, &frmVarneko::eingabenAngenommen,
+                   [&angenommen](const Formeingaben& e) { angenommen.push_back(e); });
+  a.tippe({QStringLiteral("txtLeistungkW=100")});
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QCOMPARE(angenommen.size(), std::size_t{0});
+
+  a.tippe(Beispielanlage());
+  a.tippe({QStringLiteral("txtHoehe=9,5")});
+  a.klicke(a.option(QStringLiteral("optFestBrennst")));
+  a.klicke(a.knopf(QStringLiteral("cmdRechnen")));
+  QCOMPARE(angenommen.size(), std::size_t{1});
+  Formeingaben erwartet;
+  erwartet.art = Anlagenart::FesteBrennstoffe;
+  erwartet.leistung = 100;
+  erwartet.hoehe = 9.5;
+  erwartet.abblasedruck = 2.5;
+  erwartet.hoechstTemperatur = 90;
+  erwartet.vorlauf = 70;
+  erwartet.ruecklauf = 50;
+  erwartet.wasserinhalt = 0;
+  erwartet.anteil = {std::nullopt, 100, 0, 0, 0, 0};
+  QVERIFY(angenommen.back() == erwartet);
+
+  // The empty catalogue box takes the proposal.
+  a.klicke(a.knopf(QStringLiteral("cmdNaechst")));
+  QCOMPARE(angenommen.size(), std::size_t{2});
+  erwartet.katalogGefaess = 140;
+  QVERIFY(angenommen.back() == erwartet);
 }
 
 QTEST_MAIN(TestFrmVarneko)

@@ -1,7 +1,8 @@
 // Replays the fuzzer's seed files and the sample project files through the load command, as
 // "Laden" loads them: every file loads or is refused with a reason, and never brings the program
 // down. A loaded project's report shows no "inf", "nan" or exponent, and saved again it must load
-// again. The two seed files are whole projects and load.
+// again. Complete project files among the samples go the same way. The two seed files are whole
+// projects and load.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "gui/befehle.h"
 #include "kern/bericht/speicheransicht4751.h"
 #include "kern/datei/projektdatei.h"
+#include "kern/datei/varnekodatei.h"
 #include "support/beispielanlage.h"
 #include "support/unzahl.h"
 
@@ -52,13 +54,21 @@ Geladen Laden(const QString& pfad) {
     }
     return g;
   }
-  // The command takes over what the core reads from the file's bytes, nothing else.
+  // The command takes over what the core reads from the file's bytes, nothing else: a complete
+  // project file gives its texts and inputs and no viewer text, an old one its project and text.
   const Ergebnis<QByteArray> bytes = LiesDatei(pfad);
-  const Ergebnis<GeladenesProjekt> gelesen =
-      bytes ? LeseProjekt(bytes->toStdString(), vorher.daten) : bytes.fehlschlag();
-  if (!gelesen || !(gelesen->projekt == g.projekt) || KernText(gelesen->text) != g.text) {
-    g.widerspruch = QStringLiteral("Laden übernimmt nicht, was gelesen wurde");
+  bool gleich = false;
+  if (pfad.endsWith(QStringLiteral(".varneko"), Qt::CaseInsensitive)) {
+    const Ergebnis<GelesenesVarneko> gelesen =
+        bytes ? LeseVarneko(bytes->toStdString()) : bytes.fehlschlag();
+    gleich = gelesen && gelesen->persDat == g.projekt.persDat &&
+             g.projekt.eingaben == gelesen->eingaben && g.text.isEmpty();
+  } else {
+    const Ergebnis<GeladenesProjekt> gelesen =
+        bytes ? LeseProjekt(bytes->toStdString(), vorher.daten) : bytes.fehlschlag();
+    gleich = gelesen && gelesen->projekt == g.projekt && KernText(gelesen->text) == g.text;
   }
+  if (!gleich) g.widerspruch = QStringLiteral("Laden übernimmt nicht, was gelesen wurde");
   return g;
 }
 

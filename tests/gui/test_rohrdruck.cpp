@@ -426,7 +426,7 @@ class TestRohrdruck : public QObject {
     AufPdf(drucker, ordner.filePath(QStringLiteral("kopf.pdf")));
     Stuecke ziel(drucker, QFont(), ',');
     if (nachweis) {
-      Nachweisseite(ziel, {lang, BeispielAnlage()});
+      Nachweisseite(ziel, {lang, BeispielAnlage()}, Nachweiseingaben{});
     } else {
       Druckbericht(ziel, {lang, BeispielAnlage()});
     }

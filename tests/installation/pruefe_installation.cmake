@@ -1,6 +1,7 @@
 # Checks that the installation made by installiere.cmake holds exactly the program, its desktop
-# files, each with what a desktop needs to find, show and start the program, and its manual page,
-# copyright file and changelog.
+# files, each with what a desktop needs to find, show and start the program and to open its
+# project files with it, and its manual page, copyright file, changelog and the description of
+# the complete project file.
 #   cmake -DWURZEL=<folder> -DVERSION=<project version> -P <this file>
 set(prefix ${WURZEL}/usr)
 set(id de.varneko.Varneko)
@@ -16,9 +17,11 @@ set(erwartet
     share/icons/hicolor/48x48/apps/${id}.png
     share/doc/varneko/changelog.gz
     share/doc/varneko/copyright
+    share/doc/varneko/projektdatei.md.gz
     share/icons/hicolor/scalable/apps/${id}.svg
     share/man/man1/varneko.1.gz
-    share/metainfo/${id}.metainfo.xml)
+    share/metainfo/${id}.metainfo.xml
+    share/mime/packages/${id}.xml)
 file(GLOB_RECURSE installiert LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
 list(SORT installiert)
 list(SORT erwartet)
@@ -38,7 +41,7 @@ file(READ ${prefix}/share/applications/${id}.desktop eintrag)
 set(eintrag "\n${eintrag}\n")
 foreach(zeile "[Desktop Entry]" "Type=Application" "Name=Varneko" "Exec=varneko %f"
               "Icon=${id}" "Terminal=false" "Categories=Office;Engineering;"
-              "StartupWMClass=Varneko")
+              "StartupWMClass=Varneko" "MimeType=application/x-varneko-projekt;")
   string(FIND "${eintrag}" "\n${zeile}\n" stelle)
   if(stelle EQUAL -1)
     string(APPEND fehler "\n  desktop entry lacks the line \"${zeile}\"")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "kern/rechnung/eingabepruefung.h"
 #include "kern/rechnung/ergebnisweg.h"
 #include "kern/rechnung/gegenpruefung.h"
+#include "kern/rechnung/medium.h"
+#include "kern/zahlen.h"
 
 namespace {
 
@@ -44,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Kontrollwerte, Saettigung,
 
 // ---------------------------------------------------------------- worked examples and boundaries
 
-// Inputs by default the plant of the example: 1200 l, 90 °C (n = 0.0356 from the table), 10 m,
+// Inputs by default the plant of the example: 1200 l, 90 °C (DIN 4751's table: 0.0356), 10 m,
 // 2.5 bar, return 50 °C.
 Gegenpruefungseingaben Eingaben(double vk) {
   Gegenpruefungseingaben e;
   e.wasserinhalt = 1200;
-  e.ausdehnung = kAusdehnung[6];
+  e.ausdehnung = 0.0356;
   e.temperatur = 90;
   e.hoehe = 10;
   e.abblasedruck = 2.5;
@@ -76,65 +79,73 @@ Gegenpruefungseingaben Mit(Gegenpruefungseingaben e, double Gegenpruefungseingab
 
 using E = Gegenpruefungseingaben;
 
-// 1500 l, 120 °C (n 0.06), 10 m, 3 bar, return 75 °C, 500 l.
-const E kHeiss{1500, kAusdehnung[9], 120, 10, 3.0, 75, 500};
+// 1500 l, 120 °C (DIN 4751's table: 0.06), 10 m, 3 bar, return 75 °C, 500 l.
+const E kHeiss{1500, 0.06, 120, 10, 3.0, 75, 500, {}};
 const E kZwanzigMeter = Mit(Eingaben(140), &E::hoehe, 20);
 const E kUeber5Bar = Mit(Eingaben(140), &E::abblasedruck, 5.5);
 
-// Worked by hand. Example plant: Ve = 0.0356 · 1200 = 42.72; VV = max(6, 3) = 6;
-// pst = 10 / 10.194 = 0.980969; p0 = 0.980969 + 0 + 0.2 = 1.180969; pe = 2.5 − 0.5 = 2.0;
-// Df = 3 / 0.819031 = 3.662866; VN,min = 48.72 · 3.662866 = 178.4548.
+// Worked by hand from the published formulas. The fluid is water filled at 10 °C, its densities
+// from IAPWS-IF97 region 1 at the absolute final pressure pe + 1 (at least ps(t) + 0.5 bar).
+// Example plant, at 3 bar: ρ(10 °C) = 999.7466, ρ(90 °C) = 965.3619 (the published 999.70 and
+// 965.32 at 1 atm, a little denser at 3 bar), n = 0.0356191, Ve = 1200 · n = 42.742988;
+// VV = max(6, 3) = 6; pst = 10 / 10.194 = 0.980969; p0 = 0.980969 + 0 + 0.2 = 1.180969;
+// pe = 2.5 − 0.5 = 2.0; Df = 3 / 0.819031 = 3.662866; VN,min = 48.742988 · 3.662866 = 178.53903,
+// shown 178.6.
 const Fall kFaelle[] = {
-    // pa,min = 2.180969 · 140 / 134 − 1 = 1.278625; pa,max = 1 / (1/3 + 42.72 / 305.3357) − 1
-    // = 1 / 0.473244 − 1 = 1.113071: the window is empty, 140 < 178.45.
-    {"Beispiel mit 140 l", Eingaben(140), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
-     178.454827, 1.278625, 1.113071, false, false},
-    // pa,min = 2.180969 · 200 / 194 − 1 = 1.248422; pa,max = 1 / (1/3 + 42.72 / 436.1938) − 1
-    // = 1.318725.
-    {"Beispiel mit 200 l", Eingaben(200), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
-     178.454827, 1.248422, 1.318725, true, false},
-    // 1500 l, 120 °C (n 0.06), 3 bar, return 75 °C: Ve = 90, VV = 7.5; pD = 1.986654 − 1;
-    // p0 = 0.980969 + 0.986654 + 0.2 = 2.167623; pe = 2.5; Df = 3.5 / 0.332377 = 10.530217;
-    // VN,min = 97.5 · 10.530217 = 1026.696 (with pD rounded to 0.9867 it would be 1026.84);
-    // pa,min = 3.167623 · 500 / 492.5 − 1 = 2.215861; pa,max = 1 / (1/3.5 + 90 / 1583.81) − 1
-    // = 1.919374.
-    {"120 °C, Rücklauf 75 °C, 500 l", kHeiss, 90, 7.5, 0.980969, 0.986654, 2.167623, 2.5, false,
-     10.530217, 1026.696192, 2.215861, 1.919374, false, true},
+    // pa,min = 2.180969 · 140 / 134 − 1 = 1.278625; pa,max = 1 / (1/3 + 42.742988 / 305.3357) − 1
+    // = 1.112735: the window is empty, 140 < 178.6.
+    {"Beispiel mit 140 l", Eingaben(140), 42.742988, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
+     178.53903, 1.278625, 1.112735, false, false},
+    // pa,min = 2.180969 · 200 / 194 − 1 = 1.248422; pa,max = 1 / (1/3 + 42.742988 / 436.1938) − 1
+    // = 1.318442.
+    {"Beispiel mit 200 l", Eingaben(200), 42.742988, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866,
+     178.53903, 1.248422, 1.318442, true, false},
+    // 1500 l, 120 °C, 3 bar, return 75 °C: at 3.5 bar n = 0.0600509, Ve = 90.076407, VV = 7.5;
+    // pD = 1.986654 − 1; p0 = 0.980969 + 0.986654 + 0.2 = 2.167623; pe = 2.5;
+    // Df = 3.5 / 0.332377 = 10.530217; VN,min = 97.576407 · 10.530217 = 1027.5008;
+    // pa,min = 3.167623 · 500 / 492.5 − 1 = 2.215861; pa,max = 1 / (1/3.5 + 90.076407 / 1583.81)
+    // − 1 = 1.918963.
+    {"120 °C, Rücklauf 75 °C, 500 l", kHeiss, 90.076407, 7.5, 0.980969, 0.986654, 2.167623, 2.5,
+     false, 10.530217, 1027.500778, 2.215861, 1.918963, false, true},
     // 20 m: p0 = 20 / 10.194 + 0.2 = 2.161938 above pe = 2.0.
-    {"20 m, Abblasedruck zu niedrig", kZwanzigMeter, 42.72, 6, 1.961938, 0, 2.161938, 2.0, true, 0,
-     0, std::nullopt, std::nullopt, false, false},
-    // H = 10.194 m: pst = 1, p0 = 1.2; psv 1.7: pe = 1.2 = p0, which is too low as well.
-    {"pe = p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.7), 42.72, 6, 1, 0,
-     1.2, 1.2, true, 0, 0, std::nullopt, std::nullopt, false, false},
-    // psv 1.71: pe = 1.21, Df = 2.21 / 0.01 = 221, VN,min = 48.72 · 221 = 10767.12;
-    // pa,min = 2.2 · 140 / 134 − 1 = 1.298507; pa,max = 1 / (1/2.21 + 42.72 / 308) − 1 = 0.691504.
-    {"pe knapp über p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.71), 42.72,
-     6, 1, 0, 1.2, 1.21, false, 221, 10767.12, 1.298507, 0.691504, false, false},
-    // Vk = VV = 6: no lower end; pa,max = 1 / (1/3 + 42.72 / 13.085814) − 1 = −0.722063.
-    {"Vk = VV", Eingaben(6), 42.72, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866, 178.454827,
-     std::nullopt, -0.722063, false, false},
-    // 100 °C needs no vapour pressure yet (ps would be 1.0142 bar): n 0.0428, Ve = 51.36,
-    // VN,min = 57.36 · 3.662866 = 210.101988; pa,max = 1 / (1/3 + 51.36 / 305.3357) − 1 = 0.993852.
-    {"100 °C", Mit(Mit(Eingaben(140), &E::temperatur, 100), &E::ausdehnung, kAusdehnung[7]), 51.36,
-     6, 0.980969, 0, 1.180969, 2.0, false, 3.662866, 210.101988, 1.278625, 0.993852, false, false},
-    // 110 °C: n 0.0512, Ve = 61.44; pD = 1.433760 − 1; p0 = 1.614729; Df = 3 / 0.385271
-    // = 7.786724; VN,min = 67.44 · 7.786724 = 525.1367; pa,min = 2.614729 · 140 / 134 − 1
-    // = 1.731806; pa,max = 1 / (1/3 + 61.44 / 366.0621) − 1 = 0.995316.
-    {"110 °C", Mit(Mit(Eingaben(140), &E::temperatur, 110), &E::ausdehnung, kAusdehnung[8]), 61.44,
-     6, 0.980969, 0.433760, 1.614729, 2.0, false, 7.786724, 525.136674, 1.731806, 0.995316, false,
+    {"20 m, Abblasedruck zu niedrig", kZwanzigMeter, 42.742988, 6, 1.961938, 0, 2.161938, 2.0, true,
+     0, 0, std::nullopt, std::nullopt, false, false},
+    // H = 10.194 m: pst = 1, p0 = 1.2; psv 1.7: pe = 1.2 = p0, which is too low as well (the
+    // densities at 2.2 bar: Ve = 42.742509).
+    {"pe = p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.7), 42.742509, 6, 1,
+     0, 1.2, 1.2, true, 0, 0, std::nullopt, std::nullopt, false, false},
+    // psv 1.71, at 2.21 bar: Ve = 42.742515; pe = 1.21, Df = 2.21 / 0.01 = 221, VN,min =
+    // 48.742515 · 221 = 10772.0958; pa,min = 2.2 · 140 / 134 − 1 = 1.298507; pa,max =
+    // 1 / (1/2.21 + 42.742515 / 308) − 1 = 0.691294.
+    {"pe knapp über p0", Mit(Mit(Eingaben(140), &E::hoehe, 10.194), &E::abblasedruck, 1.71),
+     42.742515, 6, 1, 0, 1.2, 1.21, false, 221, 10772.095754, 1.298507, 0.691294, false, false},
+    // Vk = VV = 6: no lower end; pa,max = 1 / (1/3 + 42.742988 / 13.085814) − 1 = −0.722199.
+    {"Vk = VV", Eingaben(6), 42.742988, 6, 0.980969, 0, 1.180969, 2.0, false, 3.662866, 178.53903,
+     std::nullopt, -0.722199, false, false},
+    // 100 °C needs no vapour pressure yet: n = 999.7466 / 958.4413 − 1 = 0.0431417 (the table's
+    // 0.0428 is below it), Ve = 51.770097, VN,min = 57.770097 · 3.662866 = 211.604118;
+    // pa,max = 1 / (1/3 + 51.770097 / 305.3357) − 1 = 0.988527.
+    {"100 °C", Mit(Mit(Eingaben(140), &E::temperatur, 100), &E::ausdehnung, 0.0428), 51.770097, 6,
+     0.980969, 0, 1.180969, 2.0, false, 3.662866, 211.604118, 1.278625, 0.988527, false, false},
+    // 110 °C: n = 0.0512826, Ve = 61.539132; pD = 1.433760 − 1; p0 = 1.614729; Df = 3 / 0.385271
+    // = 7.786724; VN,min = 67.539132 · 7.786724 = 525.908588; pa,min = 2.614729 · 140 / 134 − 1
+    // = 1.731806; pa,max = 1 / (1/3 + 61.539132 / 366.0621) − 1 = 0.994238.
+    {"110 °C", Mit(Mit(Eingaben(140), &E::temperatur, 110), &E::ausdehnung, 0.0512), 61.539132, 6,
+     0.980969, 0.433760, 1.614729, 2.0, false, 7.786724, 525.908588, 1.731806, 0.994238, false,
      false},
-    {"Rücklauf 70 °C", Mit(Eingaben(200), &E::ruecklauf, 70), 42.72, 6, 0.980969, 0, 1.180969, 2.0,
-     false, 3.662866, 178.454827, 1.248422, 1.318725, true, false},
-    {"Rücklauf 71 °C", Mit(Eingaben(200), &E::ruecklauf, 71), 42.72, 6, 0.980969, 0, 1.180969, 2.0,
-     false, 3.662866, 178.454827, 1.248422, 1.318725, true, true},
-    // psv 5: pe = 4.5, Df = 5.5 / 3.319031 = 1.657110, VN,min = 80.7344; pa,max = 1 / (1/5.5
-    // + 42.72 / 305.3357) − 1 = 2.108199.
-    {"psv 5 bar", Mit(Eingaben(140), &E::abblasedruck, 5), 42.72, 6, 0.980969, 0, 1.180969, 4.5,
-     false, 1.657110, 80.734412, 1.278625, 2.108199, true, false},
-    // psv 5.5: pe = 0.9 · 5.5 = 4.95, Df = 5.95 / 3.769031 = 1.578655, VN,min = 76.91208;
-    // pa,max = 1 / (1/5.95 + 42.72 / 305.3357) − 1 = 2.246977.
-    {"psv 5,5 bar", kUeber5Bar, 42.72, 6, 0.980969, 0, 1.180969, 4.95, false, 1.578655, 76.912080,
-     1.278625, 2.246977, true, false},
+    {"Rücklauf 70 °C", Mit(Eingaben(200), &E::ruecklauf, 70), 42.742988, 6, 0.980969, 0, 1.180969,
+     2.0, false, 3.662866, 178.53903, 1.248422, 1.318442, true, false},
+    {"Rücklauf 71 °C", Mit(Eingaben(200), &E::ruecklauf, 71), 42.742988, 6, 0.980969, 0, 1.180969,
+     2.0, false, 3.662866, 178.53903, 1.248422, 1.318442, true, true},
+    // psv 5, at 5.5 bar: Ve = 42.744498; pe = 4.5, Df = 5.5 / 3.319031 = 1.657110, VN,min =
+    // 48.744498 · 1.657110 = 80.775008; pa,max = 1 / (1/5.5 + 42.744498 / 305.3357) − 1
+    // = 2.107424.
+    {"psv 5 bar", Mit(Eingaben(140), &E::abblasedruck, 5), 42.744498, 6, 0.980969, 0, 1.180969, 4.5,
+     false, 1.657110, 80.775008, 1.278625, 2.107424, true, false},
+    // psv 5.5, at 5.95 bar: Ve = 42.744772; pe = 0.9 · 5.5 = 4.95, Df = 5.95 / 3.769031
+    // = 1.578655, VN,min = 76.951187; pa,max = 1 / (1/5.95 + 42.744772 / 305.3357) − 1 = 2.246121.
+    {"psv 5,5 bar", kUeber5Bar, 42.744772, 6, 0.980969, 0, 1.180969, 4.95, false, 1.578655,
+     76.951187, 1.278625, 2.246121, true, false},
 };
 
 class Gegenpruefen : public ::testing::TestWithParam<Fall> {};
@@ -142,8 +153,8 @@ class Gegenpruefen : public ::testing::TestWithParam<Fall> {};
 TEST_P(Gegenpruefen, RechnetWieVonHand) {
   const Fall& f = GetParam();
   const Gegenpruefung g = Gegenpruefe(f.ein);
-  // The table's n is a single-precision value, 0.0356 only to about 1e-8.
   EXPECT_NEAR(g.ausdehnvolumen, f.ve, 1e-5);
+  EXPECT_EQ(g.ein.ausdehnung, f.ein.ausdehnung);
   EXPECT_DOUBLE_EQ(g.wasservorlage, f.vv);
   EXPECT_NEAR(g.statisch, f.pst, 1e-6);
   EXPECT_NEAR(g.verdampfung, f.pd, 1e-6);
@@ -174,19 +185,26 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Gegenpruefen, ::testing::ValuesIn(kFaelle),
                            return "Fall" + std::to_string(info.index);
                          });
 
-// A vessel exactly as large as VN,min passes, and there the fill window closes to one pressure:
-// pa,min = pa,max, the same condition written the other way. The next smaller size fails.
+// At Vk = VN,min exactly the fill window closes to one pressure: pa,min = pa,max, the same
+// condition written the other way. The verdict compares with VN,min as shown, rounded up to the
+// tenth (178.6 and 1027.6 l by hand above): a vessel of that size passes, the next smaller fails,
+// and so does one of the exact minimum, which lies below what is shown.
 TEST(Gegenpruefung, GrenzeVkGleichMindestvolumen) {
-  for (const Gegenpruefungseingaben& basis : {Eingaben(0), kHeiss}) {
+  const std::pair<Gegenpruefungseingaben, double> faelle[] = {{Eingaben(0), 178.6},
+                                                              {kHeiss, 1027.6}};
+  for (const auto& [basis, gezeigt] : faelle) {
     const double vnMin = Gegenpruefe(basis).mindestvolumen;
     Gegenpruefungseingaben e = basis;
     e.katalogGefaess = vnMin;
     const Gegenpruefung genau = Gegenpruefe(e);
-    EXPECT_TRUE(genau.bestanden);
+    EXPECT_FALSE(genau.bestanden);
     ASSERT_TRUE(genau.fuelldruckMin && genau.fuelldruckMax);
     EXPECT_NEAR(*genau.fuelldruckMin, *genau.fuelldruckMax, 1e-12);
+    EXPECT_EQ(genau.mindestvolumenAufgerundet, gezeigt);
 
-    e.katalogGefaess = std::nextafter(vnMin, 0.0);
+    e.katalogGefaess = gezeigt;
+    EXPECT_TRUE(Gegenpruefe(e).bestanden);
+    e.katalogGefaess = std::nextafter(gezeigt, 0.0);
     EXPECT_FALSE(Gegenpruefe(e).bestanden);
   }
 }
@@ -215,7 +233,7 @@ Anlagendaten Gerechnet(const char* leistung, const char* hoehe, const char* abbl
 
 // 100 kW of radiators hold 1200 l. DIN 4751 for it: minimum 125.7 l, pre-pressure 1.0 bar,
 // operating pressure with 140 l (1 + 1) · 140 / 97.3 − 1 = 1.88 bar, 0.62 bar below the set
-// pressure: passes, where DIN EN 12828 wants 178.5 l.
+// pressure: passes, where DIN EN 12828 wants 178.6 l.
 TEST(Gegenpruefung, AusDemDatensatzDesBeispiels) {
   const Anlagendaten d = Gerechnet("100", "10", "2,5", "90", "70", "50", "140");
   const Anlagendaten vorher = d;
@@ -224,13 +242,14 @@ TEST(Gegenpruefung, AusDemDatensatzDesBeispiels) {
 
   const Gegenpruefungseingaben& e = n.en12828.ein;
   EXPECT_EQ(e.wasserinhalt, 1200);
-  EXPECT_EQ(e.ausdehnung, double{kAusdehnung[6]});
+  // The record's single-precision values read as the decimals they show.
+  EXPECT_EQ(e.ausdehnung, 0.0356);
   EXPECT_EQ(e.temperatur, 90);
   EXPECT_EQ(e.hoehe, 10);
   EXPECT_EQ(e.abblasedruck, 2.5);
   EXPECT_EQ(e.ruecklauf, 50);
   EXPECT_EQ(e.katalogGefaess, 140);
-  EXPECT_NEAR(n.en12828.mindestvolumen, 178.4548, 1e-3);
+  EXPECT_NEAR(n.en12828.mindestvolumen, 178.53903, 1e-5);
   EXPECT_FALSE(n.en12828.bestanden);
 
   ASSERT_TRUE(n.din4751.mindestgefaess);
@@ -242,14 +261,14 @@ TEST(Gegenpruefung, AusDemDatensatzDesBeispiels) {
 
 // 125 kW of radiators hold 1500 l; 120 °C, 3 bar, 90/75. DIN 4751: Ve = 90, Df = 3.5 / (3.5 −
 // 1.980969) = 2.304101, minimum 90 · 2.304101 = 207.4 l; with 500 l the operating pressure is
-// 2 · 500 / 410 = 2.44 − 1 = 1.44 bar and passes. DIN EN 12828 wants 1026.7 l and an
+// 2 · 500 / 410 = 2.44 − 1 = 1.44 bar and passes. DIN EN 12828 wants 1027.6 l and an
 // intermediate vessel.
 TEST(Gegenpruefung, AusDemDatensatzBei120Grad) {
   const Anlagendaten d = Gerechnet("125", "10", "3", "120", "90", "75", "500");
   const Nachweis n = ErstelleNachweis(d);
   EXPECT_EQ(n.en12828.ein.wasserinhalt, 1500);
   EXPECT_EQ(n.en12828.ein.ruecklauf, 75);
-  EXPECT_NEAR(n.en12828.mindestvolumen, 1026.696, 1e-3);
+  EXPECT_NEAR(n.en12828.mindestvolumen, 1027.500778, 1e-5);
   EXPECT_FALSE(n.en12828.bestanden);
   EXPECT_TRUE(n.en12828.vorschaltgefaess);
   ASSERT_TRUE(n.din4751.mindestgefaess);
@@ -274,14 +293,19 @@ Nachweis Beispielnachweis(double vk) {
 }
 
 // Every row of the example with 140 l: inputs with where they come from, values with formula,
-// the numbers put in (rounded as shown) and the unit.
+// the numbers put in and the unit. Each row adds up by hand from the numbers it shows:
+// 999.80 / 965.41 − 1 = 0.035622; 0.03562 · 1200 = 42.744; 10 / 10.194 = 0.98097;
+// 0.981 + 0.000 + 0.2 = 1.181, up 1.19; 3 / (2.000 − 1.181) = 3.66300; (42.74 + 6.00) · 3.663
+// = 178.535, up 178.6; 2.18 · 140 / 134 − 1 = 1.27761, up 1.28; 1 / (1/3 + 42.74 / 305.2) − 1
+// = 1.11250, down 1.11. (The densities at 3 bar from the published equation: 999.7964 and
+// 965.4094 kg/m³.)
 TEST(Nachweistext, BeispielZeileFuerZeile) {
   const Nachweistext t = SchreibeNachweis(Beispielnachweis(140), ',');
-  ASSERT_EQ(t.eingaben.size(), 6u);
-  const std::pair<const char*, const char*> eingaben[] = {{"VA", "1200 l"}, {"t", "90 °C"},
-                                                          {"H", "10 m"},    {"psv", "2,5 bar"},
-                                                          {"tr", "50 °C"},  {"Vk", "140 l"}};
-  for (std::size_t i = 0; i < 6; ++i) {
+  ASSERT_EQ(t.eingaben.size(), 7u);
+  const std::pair<const char*, const char*> eingaben[] = {
+      {"VA", "1200 l"}, {"t", "90 °C"},  {"H", "10 m"},  {"psv", "2,5 bar"},
+      {"tr", "50 °C"},  {"Vk", "140 l"}, {"tf", "10 °C"}};
+  for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(t.eingaben[i].zeichen, eingaben[i].first);
     EXPECT_EQ(t.eingaben[i].wert, eingaben[i].second);
     EXPECT_FALSE(t.eingaben[i].herkunft.empty()) << i;
@@ -290,18 +314,21 @@ TEST(Nachweistext, BeispielZeileFuerZeile) {
   EXPECT_EQ(t.eingaben[2].herkunft, "Eingabeformular");
 
   const std::vector<std::array<std::string, 3>> werte = {
-      {"n", "Tabelle der Berechnung bei 90 °C", "0,0356"},
-      {"Ve = n · VA", "0,0356 · 1200", "42,7 l"},
-      {"VV = max(0,005 · VA; 3)", "max(0,005 · 1200; 3)", "6,0 l"},
+      {"n4751", "Tabelle der Berechnung bei 90 °C", "0,0356"},
+      {"n = ρ(10 °C) / ρ(90 °C) − 1 (IAPWS-IF97 bei 3,00 bar abs.)", "999,80 / 965,41 − 1",
+       "0,03562"},
+      {"Ve = n · VA", "0,03562 · 1200", "42,74 l"},
+      {"VV = max(0,005 · VA; 3)", "max(0,005 · 1200; 3)", "6,00 l"},
       {"pst = H / 10,194", "10 / 10,194", "0,98 bar"},
       {"pD = 0 bis 100 °C", "", "0,00 bar"},
-      {"p0 = pst + pD + 0,2", "0,98 + 0,00 + 0,2", "1,18 bar"},
+      {"p0 = pst + pD + 0,2", "0,981 + 0,000 + 0,2", "1,19 bar (aufgerundet)"},
       {"pe = psv − 0,5 (psv bis 5 bar)", "2,5 − 0,5", "2,00 bar"},
-      {"Df = (pe + 1) / (pe − p0)", "(2,00 + 1) / (2,00 − 1,18)", "3,663"},
-      {"VN,min = (Ve + VV) · Df", "(42,7 + 6,0) · 3,663", "178,5 l"},
-      {"pa,min = (p0 + 1) · Vk / (Vk − VV) − 1", "(1,18 + 1) · 140 / (140 − 6,0) − 1", "1,28 bar"},
+      {"Df = (pe + 1) / (pe − p0)", "(2,000 + 1) / (2,000 − 1,181)", "3,663"},
+      {"VN,min = (Ve + VV) · Df", "(42,74 + 6,00) · 3,663", "178,6 l (aufgerundet)"},
+      {"pa,min = (p0 + 1) · Vk / (Vk − VV) − 1", "(1,18 + 1) · 140 / (140 − 6,00) − 1",
+       "1,28 bar (aufgerundet)"},
       {"pa,max = 1 / (1 / (pe + 1) + Ve / (Vk · (p0 + 1))) − 1",
-       "1 / (1 / (2,00 + 1) + 42,7 / (140 · (1,18 + 1))) − 1", "1,11 bar"},
+       "1 / (1 / (2,00 + 1) + 42,74 / (140 · (1,18 + 1))) − 1", "1,11 bar (abgerundet)"},
   };
   ASSERT_EQ(t.werte.size(), werte.size());
   for (std::size_t i = 0; i < werte.size(); ++i) {
@@ -310,11 +337,17 @@ TEST(Nachweistext, BeispielZeileFuerZeile) {
     EXPECT_EQ(t.werte[i].ergebnis, werte[i][2]) << i;
     EXPECT_FALSE(t.werte[i].bezeichnung.empty()) << i;
   }
-  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l");
+  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l");
   EXPECT_EQ(t.din4751,
             "DIN 4751: Mindestgröße 125,7 l, Vordruck 1,00 bar, Betriebsdruck 1,88 bar – "
             "Gefäß ausreichend");
-  EXPECT_EQ(t.vordruck, "1,18 bar");
+  // p0 = 1.180969 bar, to be set as 1.19 bar: never below it.
+  EXPECT_EQ(t.vordruck, "1,19 bar");
+  EXPECT_EQ(t.vordruckHerkunft, "p0 aus pst + pD + 0,2 bar");
+  EXPECT_EQ(t.ausdehnung,
+            "Ausdehnung: n = 0,03562 (Wasser von 10 °C auf 90 °C, IAPWS-IF97) gegenüber n4751 = "
+            "0,0356 (Tabelle der DIN 4751)");
+  EXPECT_FALSE(t.normgrenze);
   EXPECT_EQ(t.fuelldruck, "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar");
 }
 
@@ -322,39 +355,49 @@ struct TextFall {
   const char* name;
   Gegenpruefungseingaben ein;
   char dezimal;
-  const char* urteil;
-  const char* fuelldruck;
-  const char* hinweis;  // nullptr: no hint line
+  const char* urteil;      // nullptr: not looked at
+  const char* fuelldruck;  // nullptr: not looked at
+  const char* hinweis;     // nullptr: no hint line
 };
 
 const TextFall kTexte[] = {
     {"besteht", Eingaben(200), ',',
-     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l", "1,25 bis 1,32 bar",
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,6 l", "1,25 bis 1,31 bar",
      nullptr},
     {"besteht, Punkt", Eingaben(200), '.',
-     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178.5 l", "1.25 bis 1.32 bar",
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178.6 l", "1.25 bis 1.31 bar",
      nullptr},
-    {"zu klein", Eingaben(140), ',', "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l",
+    {"zu klein", Eingaben(140), ',', "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l",
      "keiner: die untere Grenze 1,28 bar liegt über der oberen 1,11 bar",
-     "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"},
+     "DIN EN 12828: Gefäß zu klein, mindestens 178,6 l – Nachweis mit Strg+N"},
     {"120 °C", kHeiss, ',',
-     "DIN EN 12828: Gefäß zu klein: Vk = 500 l < VN,min = 1026,7 l; Vorschaltgefäß erforderlich "
+     "DIN EN 12828: Gefäß zu klein: Vk = 500 l < VN,min = 1027,6 l; Vorschaltgefäß erforderlich "
      "(Rücklauf 75 °C über 70 °C)",
-     "keiner: die untere Grenze 2,22 bar liegt über der oberen 1,92 bar",
-     "DIN EN 12828: Gefäß zu klein, mindestens 1026,7 l; Vorschaltgefäß erforderlich – Nachweis "
-     "mit Strg+N"},
+     "keiner: die untere Grenze 2,22 bar liegt über der oberen 1,91 bar",
+     "DIN EN 12828: Gefäß zu klein, mindestens 1027,6 l; Vorschaltgefäß erforderlich; über 110 °C "
+     "Regeln für Dampfkessel – Nachweis mit Strg+N"},
     {"nur Vorschaltgefäß", Mit(Eingaben(200), &E::ruecklauf, 71), ',',
-     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l; Vorschaltgefäß erforderlich "
+     "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,6 l; Vorschaltgefäß erforderlich "
      "(Rücklauf 71 °C über 70 °C)",
-     "1,25 bis 1,32 bar",
+     "1,25 bis 1,31 bar",
      "DIN EN 12828: Vorschaltgefäß erforderlich (Rücklauf über 70 °C) – Nachweis mit Strg+N"},
     {"zu niedrig", kZwanzigMeter, ',',
      "DIN EN 12828: Abblasedruck zu niedrig: pe = 2,00 bar ≤ p0 = 2,16 bar, kein Gefäß möglich",
      "keiner: Abblasedruck zu niedrig",
      "DIN EN 12828: Abblasedruck zu niedrig für diese Anlage – Nachweis mit Strg+N"},
-    {"Vk = VV", Eingaben(6), ',', "DIN EN 12828: Gefäß zu klein: Vk = 6 l < VN,min = 178,5 l",
+    {"Vk = VV", Eingaben(6), ',', "DIN EN 12828: Gefäß zu klein: Vk = 6 l < VN,min = 178,6 l",
      "keiner: das Gefäß ist nicht größer als die Wasservorlage",
-     "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"},
+     "DIN EN 12828: Gefäß zu klein, mindestens 178,6 l – Nachweis mit Strg+N"},
+    // 178.55 l passes the exact 178.539 l but not the 178.6 l shown; the window is not empty
+    // there: pa,min = 2.180969 · 178.55 / 172.55 − 1 = 1.256807, up 1.26; pa,max = 1 / (1/3 +
+    // 42.742988 / 389.4120) − 1 = 1.256846, down 1.25.
+    {"zwischen genau und gezeigt", Eingaben(178.55), ',',
+     "DIN EN 12828: Gefäß zu klein: Vk = 178,55 l < VN,min = 178,6 l",
+     "keiner: die untere Grenze 1,26 bar liegt über der oberen 1,25 bar",
+     "DIN EN 12828: Gefäß zu klein, mindestens 178,6 l – Nachweis mit Strg+N"},
+    // 105 °C passes the standard's limit; at 106 °C only the limit makes the hint line.
+    {"106 °C", Mit(Mit(Eingaben(1000), &E::temperatur, 106), &E::ruecklauf, 50), ',', nullptr,
+     nullptr, "DIN EN 12828: über 105 °C außerhalb der Norm – Nachweis mit Strg+N"},
 };
 
 class Texte : public ::testing::TestWithParam<TextFall> {};
@@ -363,8 +406,12 @@ TEST_P(Texte, UrteilFuelldruckUndHinweis) {
   const TextFall& f = GetParam();
   Nachweis n{Gegenpruefe(f.ein), {}};
   const Nachweistext t = SchreibeNachweis(n, f.dezimal);
-  EXPECT_EQ(t.urteil, f.urteil);
-  EXPECT_EQ(t.fuelldruck, f.fuelldruck);
+  if (f.urteil) {
+    EXPECT_EQ(t.urteil, f.urteil);
+  }
+  if (f.fuelldruck) {
+    EXPECT_EQ(t.fuelldruck, f.fuelldruck);
+  }
   const std::optional<std::string> hinweis = NachweisHinweis(n.en12828, f.dezimal);
   if (f.hinweis) {
     ASSERT_TRUE(hinweis);
@@ -384,26 +431,26 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Texte, ::testing::ValuesIn(kTexte),
 // too-low set pressure stops after pe.
 TEST(Nachweistext, ZeilenJeNachFall) {
   const Nachweistext heiss = SchreibeNachweis({Gegenpruefe(kHeiss), {}}, ',');
-  EXPECT_EQ(heiss.werte[4].formel, "pD = ps(t) − 1 (ps nach IAPWS-IF97)");
-  EXPECT_EQ(heiss.werte[4].einsetzung, "1,99 − 1");
-  EXPECT_EQ(heiss.werte[4].ergebnis, "0,99 bar");
-  EXPECT_EQ(heiss.werte[8].ergebnis, "1026,7 l");
+  EXPECT_EQ(heiss.werte[5].formel, "pD = ps(t) − 1 (ps nach IAPWS-IF97)");
+  EXPECT_EQ(heiss.werte[5].einsetzung, "1,99 − 1");
+  EXPECT_EQ(heiss.werte[5].ergebnis, "0,99 bar");
+  EXPECT_EQ(heiss.werte[9].ergebnis, "1027,6 l (aufgerundet)");
 
   // At 5 bar both rules give 4.5 bar; the row names the one that applies.
   const Nachweistext bei5 =
       SchreibeNachweis({Gegenpruefe(Mit(Eingaben(140), &E::abblasedruck, 5)), {}}, ',');
-  EXPECT_EQ(bei5.werte[6].formel, "pe = psv − 0,5 (psv bis 5 bar)");
-  EXPECT_EQ(bei5.werte[6].einsetzung, "5 − 0,5");
+  EXPECT_EQ(bei5.werte[7].formel, "pe = psv − 0,5 (psv bis 5 bar)");
+  EXPECT_EQ(bei5.werte[7].einsetzung, "5 − 0,5");
   const Nachweistext ueber5 = SchreibeNachweis({Gegenpruefe(kUeber5Bar), {}}, ',');
-  EXPECT_EQ(ueber5.werte[6].formel, "pe = 0,9 · psv (psv über 5 bar)");
-  EXPECT_EQ(ueber5.werte[6].ergebnis, "4,95 bar");
+  EXPECT_EQ(ueber5.werte[7].formel, "pe = 0,9 · psv (psv über 5 bar)");
+  EXPECT_EQ(ueber5.werte[7].ergebnis, "4,95 bar");
 
   const Nachweistext ohne = SchreibeNachweis({Gegenpruefe(Eingaben(0)), {}}, ',');
-  EXPECT_EQ(ohne.werte[9].ergebnis, "–");
   EXPECT_EQ(ohne.werte[10].ergebnis, "–");
+  EXPECT_EQ(ohne.werte[11].ergebnis, "–");
 
   const Nachweistext niedrig = SchreibeNachweis({Gegenpruefe(kZwanzigMeter), {}}, ',');
-  ASSERT_EQ(niedrig.werte.size(), 7u);
+  ASSERT_EQ(niedrig.werte.size(), 8u);
   EXPECT_EQ(niedrig.werte.back().ergebnis, "2,00 bar");
   EXPECT_EQ(niedrig.vordruck, "keiner: Abblasedruck zu niedrig");
 }
@@ -429,6 +476,319 @@ TEST(Nachweistext, Din4751OhneMindestgroesse) {
   EXPECT_EQ(SchreibeNachweis(n, ',').din4751,
             "DIN 4751: Mindestgröße 300,5 l, Vordruck 1,00 bar, Betriebsdruck 2,10 bar – Gefäß zu "
             "klein oder Abblasedruck zu niedrig");
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- water
+
+// The release's own check values of region 1 (v in m³/kg at 3 MPa/300 K, 80 MPa/300 K and
+// 3 MPa/500 K, given to nine digits).
+TEST(Wasser, TrifftDieKontrollwerteDesBereichs1) {
+  EXPECT_NEAR(SpezifischesVolumenWasser(3, 300), 0.100215168e-2, 1e-11);
+  EXPECT_NEAR(SpezifischesVolumenWasser(80, 300), 0.971180894e-3, 1e-12);
+  EXPECT_NEAR(SpezifischesVolumenWasser(3, 500), 0.120241800e-2, 1e-11);
+}
+
+// Published densities of water at atmospheric pressure: 999.70 kg/m³ at 10 °C, 965.3 at 90 °C,
+// 958.35 at 100 °C. By hand n = 999.70 / 965.3 − 1 = 0.03564 and 999.70 / 958.35 − 1 = 0.04315;
+// the table of DIN 4751 gives 0.0356 and 0.0428.
+TEST(Wasser, AusdehnungWieAusDenVeroeffentlichtenDichten) {
+  EXPECT_NEAR(DichteWasser(1.01325, 10), 999.70, 0.01);
+  EXPECT_NEAR(DichteWasser(1.01325, 90), 965.3, 0.05);
+  EXPECT_NEAR(AusdehnungDesWassers(1.01325, 10, 90), 0.03564, 5e-5);
+  // At 100 °C and 1 atm the water boils; 2 bar keeps it liquid and changes ρ by about 0.05.
+  EXPECT_NEAR(DichteWasser(2, 100), 958.35, 0.1);
+  EXPECT_NEAR(AusdehnungDesWassers(2, 10, 100), 0.04315, 1e-4);
+  // A plant filled at 20 °C expands less: ρ(20 °C) = 998.21 by the tables, n = 0.03409 to 90 °C.
+  EXPECT_NEAR(AusdehnungDesWassers(1.01325, 20, 90), 998.21 / 965.32 - 1, 1e-4);
+}
+
+// ---------------------------------------------------------------- safe side and adding up
+
+// A formula row's numbers put in, worked again: numbers with the decimal comma, + − · /,
+// brackets and max(a; b).
+class Ausdruck {
+ public:
+  explicit Ausdruck(std::string text) : text_(std::move(text)) {}
+  double Wert() {
+    const double w = Summe();
+    EXPECT_EQ(pos_, text_.size()) << text_;
+    return w;
+  }
+
+ private:
+  void Leer() {
+    while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  }
+  bool Nimm(const std::string& zeichen) {
+    Leer();
+    if (text_.compare(pos_, zeichen.size(), zeichen) != 0) return false;
+    pos_ += zeichen.size();
+    return true;
+  }
+  double Summe() {
+    double w = Produkt();
+    for (;;) {
+      if (Nimm("+")) {
+        w += Produkt();
+      } else if (Nimm("−")) {
+        w -= Produkt();
+      } else {
+        return w;
+      }
+    }
+  }
+  double Produkt() {
+    double w = Faktor();
+    for (;;) {
+      if (Nimm("·")) {
+        w *= Faktor();
+      } else if (Nimm("/")) {
+        w /= Faktor();
+      } else {
+        return w;
+      }
+    }
+  }
+  double Faktor() {
+    if (Nimm("max(")) {
+      const double a = Summe();
+      EXPECT_TRUE(Nimm(";"));
+      const double b = Summe();
+      EXPECT_TRUE(Nimm(")"));
+      return std::max(a, b);
+    }
+    if (Nimm("(")) {
+      const double w = Summe();
+      EXPECT_TRUE(Nimm(")"));
+      return w;
+    }
+    Leer();
+    const std::size_t anfang = pos_;
+    while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) ||
+                                   text_[pos_] == ',' || text_[pos_] == '-')) {
+      ++pos_;
+    }
+    const std::optional<double> zahl = ZahlLokal(text_.substr(anfang, pos_ - anfang), ',');
+    EXPECT_TRUE(zahl) << text_ << " at " << anfang;
+    return zahl.value_or(0);
+  }
+
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+// The shown result of a row, "178,6 l (aufgerundet)": the number as text, how it was rounded.
+void PruefeZeile(const Rechenzeile& z) {
+  if (z.einsetzung.empty() || z.ergebnis == "–" ||
+      !std::isdigit(static_cast<unsigned char>(z.einsetzung.back()))) {
+    return;
+  }
+  ASSERT_EQ(z.ergebnis.find("≈"), std::string::npos) << z.formel << ": " << z.einsetzung;
+  const std::string zahl = z.ergebnis.substr(0, z.ergebnis.find(' '));
+  const std::size_t komma = zahl.find(',');
+  const int stellen = komma == std::string::npos ? 0 : static_cast<int>(zahl.size() - komma - 1);
+  const double wert = Ausdruck(z.einsetzung).Wert();
+  double gerundet = Runden(wert, stellen);
+  if (z.ergebnis.find("(aufgerundet)") != std::string::npos) gerundet = Aufrunden(wert, stellen);
+  if (z.ergebnis.find("(abgerundet)") != std::string::npos) gerundet = Abrunden(wert, stellen);
+  EXPECT_EQ(Festkomma(gerundet, stellen, ','), zahl) << z.formel << ": " << z.einsetzung;
+}
+
+double Gelesen(const std::string& text) {
+  const std::optional<double> zahl = ZahlLokal(text.substr(0, text.find(' ')), ',');
+  EXPECT_TRUE(zahl) << text;
+  return zahl.value_or(0);
+}
+
+// Many plants over a grid of water contents, heights, set pressures, temperatures, returns,
+// fill temperatures and vessels: the pre-pressure and the fill window as shown never lie on the
+// unsafe side of the exact values, a vessel of the minimum the hint line names passes, the
+// smallest value below it fails, and every formula row adds up from the numbers it shows.
+TEST(Gegenpruefung, VieleAnlagenSichereSeiteUndNachrechenbar) {
+  for (double va : {57.3, 606.166, 1200.0, 1234.5, 4999.9, 15000.0}) {
+    for (double h : {0.5, 7.3, 10.0, 10.194, 18.75}) {
+      for (double psv : {1.5, 2.5, 3.0, 4.75, 6.0}) {
+        for (double t : {55.0, 90.0, 100.0, 104.9, 110.0, 120.0}) {
+          for (double tf : {4.0, 10.0, 15.5}) {
+            for (double vk : {8.0, 140.0, 333.3, 1000.0}) {
+              Gegenpruefungseingaben e{va, 0.0356, t, h, psv, 50, vk, {}};
+              e.nachweis.fuelltemperatur = tf;
+              if (h > 10) e.nachweis.mindestdruck = 1.95;
+              const Gegenpruefung g = Gegenpruefe(e);
+              const Nachweistext text = SchreibeNachweis({g, {}}, ',');
+              for (const Rechenzeile& z : text.werte) PruefeZeile(z);
+              if (g.abblasedruckZuNiedrig) continue;
+              EXPECT_GE(Gelesen(text.vordruck), g.vordruck);
+              EXPECT_LT(Gelesen(text.vordruck) - g.vordruck, 0.01 + 1e-12);
+              if (text.fuelldruck.find(" bis ") != std::string::npos) {
+                const std::size_t bis = text.fuelldruck.find(" bis ");
+                EXPECT_GE(Gelesen(text.fuelldruck.substr(0, bis)), *g.fuelldruckMin);
+                EXPECT_LE(Gelesen(text.fuelldruck.substr(bis + 5)), *g.fuelldruckMax);
+              }
+              const std::string hinweis = NachweisHinweis(g, ',').value_or("");
+              const std::size_t mindestens = hinweis.find("mindestens ");
+              ASSERT_EQ(mindestens != std::string::npos, !g.bestanden);
+              if (mindestens == std::string::npos) continue;
+              const double gezeigt = Gelesen(hinweis.substr(mindestens + 11));
+              EXPECT_GE(gezeigt, g.mindestvolumen);
+              Gegenpruefungseingaben genug = e;
+              genug.katalogGefaess = gezeigt;
+              EXPECT_TRUE(Gegenpruefe(genug).bestanden) << gezeigt;
+              genug.katalogGefaess = std::nextafter(gezeigt, 0.0);
+              EXPECT_FALSE(Gegenpruefe(genug).bestanden) << gezeigt;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The typed decimals decide, not the record's single-precision copies: 2,5 bar typed stays 2.5,
+// and a height typed as 10,194 m gives pst = 1 exactly. A box left empty takes the record's
+// value; pZ above the rule's p0 sets p0 and the text says so. By hand (H 10,194, psv 2,5, 90 °C,
+// 1200 l): pst = 1, p0 = max(1.2, 1.5) = 1.5, pe = 2.0, Df = 3 / 0.5 = 6, Ve = 42.742988,
+// VN,min = 48.742988 · 6 = 292.457928, shown 292.5 l.
+TEST(Gegenpruefung, AusDenGetipptenEingabenMitMindestdruck) {
+  const Anlagendaten d = Gerechnet("100", "10,194", "2,5", "90", "70", "50", "300");
+  Projekt projekt;
+  projekt.daten = d;
+  Formeingaben form;
+  form.hoehe = 10.194;
+  form.abblasedruck = 2.5;
+  form.hoechstTemperatur = 90;
+  form.ruecklauf = 50;
+  projekt.eingaben = form;
+  Nachweiseingaben nachweis;
+  nachweis.mindestdruck = 1.5;
+  const Nachweis n = ErstelleNachweis(projekt, nachweis);
+  const Gegenpruefung& g = n.en12828;
+  EXPECT_EQ(g.ein.hoehe, 10.194);
+  EXPECT_EQ(g.ein.katalogGefaess, 300);  // from the record: the box was not in the form
+  EXPECT_EQ(g.statisch, 1.0);
+  EXPECT_TRUE(g.vordruckAusMindestdruck);
+  EXPECT_EQ(g.vordruck, 1.5);
+  EXPECT_NEAR(g.mindestvolumen, 292.457928, 1e-5);
+  EXPECT_EQ(g.mindestvolumenAufgerundet, 292.5);
+  EXPECT_TRUE(g.bestanden);
+  const Nachweistext t = SchreibeNachweis(n, ',');
+  EXPECT_EQ(t.vordruckHerkunft, "p0 aus dem Mindestdruck pZ = 1,50 bar (über pst + pD + 0,2 bar)");
+  EXPECT_EQ(t.vordruck, "1,50 bar");
+
+  // Below the rule's p0 pZ changes nothing.
+  nachweis.mindestdruck = 1.0;
+  const Gegenpruefung ohne = ErstelleNachweis(projekt, nachweis).en12828;
+  EXPECT_FALSE(ohne.vordruckAusMindestdruck);
+  EXPECT_NEAR(ohne.vordruck, 1.2, 1e-12);
+
+  // Without typed inputs the record's decimals are read as shown.
+  projekt.eingaben.reset();
+  EXPECT_EQ(ErstelleNachweis(projekt).en12828.ein.hoehe, 10.194);
+}
+
+// The standard's limits: none to 105 °C, outside it above, steam boiler rules above 110 °C.
+TEST(Nachweistext, Normgrenzen) {
+  const struct {
+    double t;
+    Normgrenze grenze;
+    const char* anfang;  // nullptr: no line
+  } faelle[] = {
+      {105, Normgrenze::Innerhalb, nullptr},
+      {105.5, Normgrenze::Ausserhalb,
+       "Normgrenze: DIN EN 12828 gilt für Warmwasser-Heizungsanlagen mit einer maximalen "
+       "Betriebstemperatur bis 105 °C; bei 105,5 °C liegt die Anlage außerhalb"},
+      {110, Normgrenze::Ausserhalb, "Normgrenze: DIN EN 12828 gilt"},
+      {110.5, Normgrenze::Dampfkessel, "Normgrenze: über 110 °C (110,5 °C) außerhalb"},
+  };
+  for (const auto& f : faelle) {
+    const Gegenpruefung g = Gegenpruefe(Mit(Eingaben(1000), &E::temperatur, f.t));
+    EXPECT_EQ(g.grenze, f.grenze) << f.t;
+    const Nachweistext t = SchreibeNachweis({g, {}}, ',');
+    ASSERT_EQ(t.normgrenze.has_value(), f.anfang != nullptr) << f.t;
+    if (f.anfang) {
+      EXPECT_EQ(t.normgrenze->rfind(f.anfang, 0), 0u) << *t.normgrenze;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- ethylene glycol
+
+// The published table (ASHRAE Handbook — Fundamentals, density of aqueous ethylene glycol by
+// volume per cent, lb/ft³; 1 lb/ft³ = 16.018463 kg/m³) at its own grid points, and nothing
+// outside it.
+TEST(Ethylenglykol, TrifftDieTabellenwerte) {
+  const struct {
+    double prozent;
+    double celsius;
+    std::optional<double> dichte;
+  } faelle[] = {
+      {30, 10, 65.55 * 16.018463},                       // 50 °F
+      {10, 40.0 / 9, 63.61 * 16.018463},                 // 40 °F
+      {60, 250.0 / 1.8 - 160.0 / 9, 63.39 * 16.018463},  // 250 °F
+      {50, 100.0 / 1.8 - 160.0 / 9, 66.55 * 16.018463},  // 100 °F
+      // Halfway between 190 °F and 200 °F at 30 %: (63.04 + 62.79) / 2.
+      {30, 195.0 / 1.8 - 160.0 / 9, 62.915 * 16.018463},
+      // Halfway between 20 % and 30 % at 50 °F: (64.56 + 65.55) / 2.
+      {25, 10, 65.055 * 16.018463},
+      {5, 10, std::nullopt},
+      {65, 10, std::nullopt},
+      {30, 122, std::nullopt},
+      {30, -2, std::nullopt},
+  };
+  for (const auto& f : faelle) {
+    const std::optional<double> dichte = DichteEthylenglykol(f.prozent, f.celsius);
+    ASSERT_EQ(dichte.has_value(), f.dichte.has_value()) << f.prozent << " % " << f.celsius;
+    if (f.dichte) {
+      EXPECT_NEAR(*dichte, *f.dichte, 1e-9) << f.prozent << " % " << f.celsius;
+    }
+  }
+}
+
+// The two worked examples with 30 % ethylene glycol, by hand from the table: filled at 10 °C
+// (50 °F) 65.55 lb/ft³; at 90 °C (194 °F) 63.04 − 0.4 · 0.25 = 62.94, n = 65.55 / 62.94 − 1 =
+// 0.0414681; at 120 °C (248 °F) 61.70 − 0.8 · 0.30 = 61.46, n = 0.0665473. Example 1: VN,min =
+// (0.0414681 · 1200 + 6) · 3 / 0.819031 = 204.248 l (water: 178.539 l); example 2 (1500 l, 3 bar,
+// p0 = 0.98097 + 0.98665 + 0.2): VN,min = (0.0665473 · 1500 + 7.5) · 3.5 / 0.332377 = 1130.11 l
+// (water: 1027.50 l).
+TEST(Ethylenglykol, BeideBeispiele) {
+  Nachweiseingaben glykol;
+  glykol.medium = Medium::Ethylenglykol;
+  glykol.glykolanteil = 30;
+  const struct {
+    Gegenpruefungseingaben ein;
+    double n, vnMin;
+  } faelle[] = {
+      {Eingaben(200), 0.0414681, 204.248},
+      {Mit(Mit(Mit(Eingaben(1100), &E::wasserinhalt, 1500), &E::temperatur, 120), &E::abblasedruck,
+           3.0),
+       0.0665473, 1130.11},
+  };
+  for (const auto& f : faelle) {
+    Gegenpruefungseingaben ein = f.ein;
+    ein.nachweis = glykol;
+    const Gegenpruefung g = Gegenpruefe(ein);
+    EXPECT_NEAR(g.ausdehnung, f.n, 5e-7);
+    EXPECT_NEAR(g.mindestvolumen, f.vnMin, 0.01);
+    EXPECT_FALSE(g.tabellenende.has_value());
+    // Water's n for the same plant is smaller: the glycol needs the larger vessel.
+    ein.nachweis = {};
+    EXPECT_LT(Gegenpruefe(ein).mindestvolumen, g.mindestvolumen);
+  }
+  const Nachweistext t = SchreibeNachweis({[&] {
+                                             Gegenpruefungseingaben e = Eingaben(200);
+                                             e.nachweis = glykol;
+                                             return Gegenpruefe(e);
+                                           }(),
+                                           {}},
+                                          ',');
+  EXPECT_EQ(t.ausdehnung,
+            "Ausdehnung: n = 0,04147 (Ethylenglykol 30 Vol.-% von 10 °C auf 90 °C, Tabelle "
+            "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751)");
+  EXPECT_EQ(t.urteil, "DIN EN 12828: Gefäß zu klein: Vk = 200 l < VN,min = 204,3 l");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The command line: what the arguments ask for, the real program answering help, version, a
-// wrong option and the PDF of a saved project, and a project file opened after the title page.
+// wrong option, the PDF of a saved project and the PDFs of many into a folder, and a project file
+// opened after the title page.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -8,16 +9,23 @@
 #include <QThread>
 #include <QtTest>
 
+#include "gui/basis/dateisystem.h"
+#include "gui/basis/einstellungen.h"
 #include "gui/schirme/form2.h"
 #include "gui/schirme/frmanzeigetext.h"
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "support/dialogeattrappe.h"
 #include "support/pdfdatei.h"
+#include "support/rohnamen.h"
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace {
@@ -59,9 +67,39 @@ Lauf Starte(const QStringList& argumente, const QString& plattform = QString()) 
   return lauf;
 }
 
+#ifdef Q_OS_UNIX
+// Copies a sample project file to a name given as bytes.
+bool KopiereRoh(const QString& beispiel, const QByteArray& ziel) {
+  QFile quelle(kDateien + QLatin1Char('/') + beispiel);
+  if (!quelle.open(QIODevice::ReadOnly)) return false;
+  const QByteArray inhalt = quelle.readAll();
+  const int fd = ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ganz = ::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())) ==
+                    static_cast<ssize_t>(inhalt.size());
+  ::close(fd);
+  return ganz;
+}
+#endif
+
 QByteArray Anfang(const QString& datei) {
   QFile pdf(datei);
   return pdf.open(QIODevice::ReadOnly) ? pdf.read(5) : QByteArray();
+}
+
+// The text of a PDF file as pdftotext reads it.
+QString PdfText(const QString& datei) {
+  QProcess prozess;
+  prozess.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+  if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) {
+    return QStringLiteral("(kein Text)");
+  }
+  return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+// A copy of one of the golden project files under another name.
+bool Kopie(const QString& golden, const QString& ziel) {
+  return QFile::copy(kDateien + QLatin1Char('/') + golden, ziel);
 }
 
 }  // namespace
@@ -134,6 +172,83 @@ class TestBefehlszeile : public QObject {
     // Whatever ends the program says something, and a wrong call says how it is right.
     QCOMPARE(aufruf.text.isEmpty(), aufruf.art != Aufruf::Art::Ende);
     if (status == 2) QVERIFY(aufruf.text.contains(QLatin1String("varneko --help")));
+  }
+
+  // An existing folder after --pdf takes one or more project files; "ORDNER" stands for one.
+  // Any other name stays the one PDF file of one project file.
+  void lesenOrdner_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("stapel");
+    QTest::addColumn<int>("status");
+    QTest::newRow("eine Datei") << QStringList{"--pdf", "ORDNER", "a.TXT"} << QStringList{"a.TXT"}
+                                << 0;
+    QTest::newRow("drei Dateien") << QStringList{"--pdf", "ORDNER", "a.TXT", "b.Dat", "c.TXT"}
+                                  << QStringList{"a.TXT", "b.Dat", "c.TXT"} << 0;
+    QTest::newRow("mit =") << QStringList{"--pdf=ORDNER", "a.TXT", "b.Dat"}
+                           << QStringList{"a.TXT", "b.Dat"} << 0;
+    // Refused when it is loaded, as a file in the list that is no project file.
+    QTest::newRow("der Ordner selbst")
+        << QStringList{"--pdf", "ORDNER", "ORDNER"} << QStringList{"ORDNER"} << 0;
+    QTest::newRow("ohne Datei") << QStringList{"--pdf", "ORDNER"} << QStringList{} << 2;
+    QTest::newRow("zweimal") << QStringList{"--pdf", "ORDNER", "--pdf", "ORDNER", "a.TXT", "b.TXT"}
+                             << QStringList{} << 2;
+    QTest::newRow("neue Datei, zwei Projekte")
+        << QStringList{"--pdf", "ORDNER/neu.pdf", "a.TXT", "b.TXT"} << QStringList{} << 2;
+    QTest::newRow("neuer Ordner, zwei Projekte")
+        << QStringList{"--pdf", "ORDNER/neu/", "a.TXT", "b.TXT"} << QStringList{} << 2;
+  }
+  void lesenOrdner() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, stapel);
+    QFETCH(int, status);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const auto einsetzen = [&ordner](QStringList liste) {
+      for (QString& a : liste) a.replace(QLatin1String("ORDNER"), ordner.path());
+      return liste;
+    };
+    const Aufruf aufruf = LiesBefehlszeile(QStringList{"varneko"} + einsetzen(argumente));
+    QCOMPARE(aufruf.status, status);
+    QCOMPARE(aufruf.stapel, einsetzen(stapel));
+    if (status == 0) {
+      QCOMPARE(int(aufruf.art), int(Aufruf::Art::Pdf));
+      QCOMPARE(aufruf.ausgabe, ordner.path());
+      QCOMPARE(aufruf.datei, QString());
+    } else {
+      QCOMPARE(int(aufruf.art), int(Aufruf::Art::Ende));
+      QVERIFY(aufruf.text.contains(QLatin1String("varneko --pdf ORDNER DATEI...")));
+    }
+  }
+
+  // The PDF's name is the project file's without its last extension.
+  void pdfImOrdner_data() {
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("TXT") << "aus"
+                         << "a.TXT"
+                         << "aus/a.pdf";
+    QTest::newRow("Dat in einem Ordner") << "aus"
+                                         << "/daten/2026/4711 Müller.Dat"
+                                         << "aus/4711 Müller.pdf";
+    QTest::newRow("zwei Punkte") << "/tmp/aus"
+                                 << "Projekt.v2.TXT"
+                                 << "/tmp/aus/Projekt.v2.pdf";
+    QTest::newRow("ohne Endung") << "aus"
+                                 << "Projekt"
+                                 << "aus/Projekt.pdf";
+    QTest::newRow("nur Endung") << "aus"
+                                << "unter/.TXT"
+                                << "aus/.TXT.pdf";
+    QTest::newRow("Ordner mit Schrägstrich") << "aus/"
+                                             << "a.TXT"
+                                             << "aus/a.pdf";
+  }
+  void pdfImOrdner() {
+    QFETCH(QString, ordner);
+    QFETCH(QString, datei);
+    QFETCH(QString, pdf);
+    QCOMPARE(PdfImOrdner(ordner, datei), pdf);
   }
 
   void ohneFenster_data() {
@@ -301,6 +416,90 @@ class TestBefehlszeile : public QObject {
 #endif
   }
 
+  // Many projects into one folder in one run: each failure is one line of its own, in the order
+  // of the files, and the next file follows; a PDF written in this run is not written over by a
+  // second project of the same name, nor is a project file taken for its own PDF. A PDF there
+  // from before is replaced.
+  void stapel() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QDir dir(ordner.path());
+    QVERIFY(dir.mkdir(QStringLiteral("pdf")));
+    const QDir aus(dir.filePath(QStringLiteral("pdf")));
+    QVERIFY(Kopie(QStringLiteral("geschlossen_membran.TXT"), dir.filePath("a.TXT")));
+    QVERIFY(Kopie(QStringLiteral("offen.Dat"), dir.filePath("a.Dat")));
+    QVERIFY(Kopie(QStringLiteral("offen.Dat"), dir.filePath("b.Dat")));
+    // A project file that ended up in the folder under the name its PDF would get.
+    QVERIFY(Kopie(QStringLiteral("offen.Dat"), aus.filePath("c.pdf")));
+    {
+      // The data block ends after the temperature step.
+      QFile gut(kDateien + QStringLiteral("/geschlossen_membran.TXT"));
+      QVERIFY(gut.open(QIODevice::ReadOnly));
+      QFile kurz(dir.filePath(QStringLiteral("kaputt.TXT")));
+      QVERIFY(kurz.open(QIODevice::WriteOnly));
+      for (int i = 0; i < 14; ++i) kurz.write(gut.readLine());
+      QFile alt(aus.filePath(QStringLiteral("b.pdf")));
+      QVERIFY(alt.open(QIODevice::WriteOnly));
+      alt.write("alter Inhalt");
+    }
+    const QByteArray cVorher = DateiInhalt(aus.filePath(QStringLiteral("c.pdf")));
+    const QStringList dateien = {
+        dir.filePath("a.TXT"), dir.filePath("a.Dat"),     dir.filePath("kaputt.TXT"), aus.path(),
+        aus.filePath("c.pdf"), dir.filePath("fehlt.TXT"), dir.filePath("b.Dat")};
+
+    const Lauf lauf = Starte(QStringList{QStringLiteral("--pdf"), aus.path()} + dateien);
+    QCOMPARE(lauf.status, 1);
+    QCOMPARE(lauf.aus, QString());
+    const QStringList zeilen = lauf.fehler.split(QLatin1Char('\n'));
+    // Five failures, each one line, and the last line ended.
+    QCOMPARE(zeilen.size(), 6);
+    QCOMPARE(zeilen.last(), QString());
+    const auto nativ = [](const QString& pfad) { return QDir::toNativeSeparators(pfad); };
+    QCOMPARE(zeilen[0], QStringLiteral("varneko: Die PDF-Datei wurde nicht geschrieben. „%1“ ist "
+                                       "schon der Bericht von „%2“; „%3“ ergäbe denselben Namen.")
+                            .arg(nativ(aus.filePath("a.pdf")), nativ(dir.filePath("a.TXT")),
+                                 nativ(dir.filePath("a.Dat"))));
+    const QString nichtGeladen = QStringLiteral("varneko: Die Datei kann nicht geladen werden. ");
+    QVERIFY2(zeilen[1].startsWith(nichtGeladen + nativ(dir.filePath("kaputt.TXT")) + ": "),
+             qPrintable(zeilen[1]));
+    QVERIFY2(zeilen[2].startsWith(nichtGeladen + nativ(aus.path()) + ": "), qPrintable(zeilen[2]));
+    QCOMPARE(zeilen[3], QStringLiteral("varneko: Die PDF-Datei wurde nicht geschrieben. „%1“ ist "
+                                       "die Projektdatei selbst.")
+                            .arg(nativ(aus.filePath("c.pdf"))));
+    QVERIFY2(zeilen[4].startsWith(nichtGeladen + nativ(dir.filePath("fehlt.TXT")) + ": "),
+             qPrintable(zeilen[4]));
+
+    // a.pdf is a.TXT's closed plant, not a.Dat's open one; b.pdf, after every failure, is new.
+    QCOMPARE(aus.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"a.pdf", "b.pdf", "c.pdf"}));
+    const QString a = PdfText(aus.filePath(QStringLiteral("a.pdf")));
+    QVERIFY2(a.contains(QStringLiteral("Membran-Gefäss")), qPrintable(a));
+    QVERIFY2(!a.contains(QStringLiteral("Offenes Gefäss")), qPrintable(a));
+    QVERIFY(IstPdf(aus.filePath(QStringLiteral("b.pdf"))));
+    QVERIFY2(PdfText(aus.filePath(QStringLiteral("b.pdf"))).contains("Offenes Gefäss"),
+             qPrintable(PdfText(aus.filePath(QStringLiteral("b.pdf")))));
+    QCOMPARE(DateiInhalt(aus.filePath(QStringLiteral("c.pdf"))), cVorher);
+  }
+
+  // When every project is written, the run ends with status 0 and says nothing. Names that differ
+  // only in case are two files where the file system tells them apart.
+  void stapelGelingt() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QDir dir(ordner.path());
+    QVERIFY(Kopie(QStringLiteral("geschlossen_membran.TXT"), dir.filePath("a.TXT")));
+    QVERIFY(Kopie(QStringLiteral("offen.Dat"), dir.filePath("A.TXT")));
+    QVERIFY(Kopie(QStringLiteral("geschlossen_hochhub.TXT"), dir.filePath("Projekt 2.v1.Dat")));
+    const Lauf lauf = Starte({QStringLiteral("--pdf"), dir.path(), dir.filePath("a.TXT"),
+                              dir.filePath("A.TXT"), dir.filePath("Projekt 2.v1.Dat")});
+    QCOMPARE(lauf.fehler, QString());
+    QCOMPARE(lauf.status, 0);
+    for (const char* pdf : {"a.pdf", "A.pdf", "Projekt 2.v1.pdf"}) {
+      QVERIFY2(IstPdf(dir.filePath(QLatin1String(pdf))), pdf);
+    }
+    QVERIFY(PdfText(dir.filePath(QStringLiteral("A.pdf"))).contains("Offenes Gefäss"));
+  }
+
   // A PDF export ended at any moment, by SIGKILL or SIGTERM, leaves the old PDF file or the new
   // one, and nothing else. The moments are spread over the whole run, most of them over its
   // second half, where the file is written.
@@ -351,6 +550,53 @@ class TestBefehlszeile : public QObject {
       const QByteArray inhalt = DateiInhalt(ziel);
       QVERIFY2(inhalt == alt || IstPdf(ziel), qPrintable(QString::number(warten)));
     }
+  }
+
+  // File names that are not UTF-8 (an "ü" in Latin-1, the byte 0xFC) are taken byte for byte
+  // from the command line: the project file is read, and the PDF file gets exactly the bytes
+  // asked for.
+  void pdfNameNichtUtf8() {
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 on Windows");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray dir = QFile::encodeName(ordner.path());
+    QVERIFY(KopiereRoh(QStringLiteral("geschlossen_membran.TXT"), dir + "/Projekt M\xfcller.TXT"));
+    // The shell makes the bytes; QProcess would pass its arguments as UTF-8.
+    QProcess programm;
+    BatchUmgebung(programm);
+    programm.start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" --pdf \"$1/$(printf 'M\\374ller.pdf')\" "
+                                   "\"$1/$(printf 'Projekt M\\374ller.TXT')\""),
+                    QStringLiteral(VARNEKO_PROGRAMM), ordner.path()});
+    QVERIFY(programm.waitForFinished(60000));
+    QVERIFY2(programm.exitCode() == 0, programm.readAllStandardError().constData());
+    QCOMPARE(Rohnamen(dir), (QList<QByteArray>{"M\xfcller.pdf", "Projekt M\xfcller.TXT"}));
+    const Ergebnis<QByteArray> pdf = LiesDatei(NameAusBytes(dir + "/M\xfcller.pdf"));
+    QVERIFY(pdf && pdf->startsWith("%PDF-"));
+#endif
+  }
+
+  // The screens load such a file handed over on the command line, and it heads the list of
+  // files opened last by the same bytes.
+  void dateiNachDemTitelblattNichtUtf8() {
+#ifndef Q_OS_UNIX
+    QSKIP("file names are UTF-16 on Windows");
+#else
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray roh = QFile::encodeName(ordner.path()) + "/M\xfcller.Dat";
+    QVERIFY(KopiereRoh(QStringLiteral("offen.Dat"), roh));
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.start(NameAusBytes(roh));
+    QTRY_VERIFY_WITH_TIMEOUT(a.textanzeige() && a.textanzeige()->isVisible(), 8000);
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(a.projekt().persDat[1], std::string("4711"));
+    QCOMPARE(BytesDesNamens(ZuletztGeoeffnet().value(0)), roh);
+#endif
   }
 
   // The file a desktop hands over is loaded after the title page as "Laden" loads it.

@@ -60,6 +60,8 @@ class TestErgebnispfad : public QObject {
     QTest::addColumn<QString>("katalog");
     QTest::addColumn<QString>("druck");
     QTest::addColumn<bool>("warnung");
+    // By hand: n = 0.0356192 (water 10 to 90 °C), VN,min = 48.743 · 3.66287 = 178.539 l,
+    // rounded up as shown.
     QTest::newRow("140") << "140"
                          << "1,88" << false;
     QTest::newRow("130") << "130"
@@ -374,11 +376,13 @@ class TestErgebnispfad : public QObject {
     QTest::addColumn<QString>("katalog");
     QTest::addColumn<QString>("hinweis");
     QTest::addColumn<QString>("urteil");
+    // By hand: n = 0.0356192 (water 10 to 90 °C), VN,min = 48.743 · 3.66287 = 178.539 l,
+    // rounded up as shown.
     QTest::newRow("140") << "140"
-                         << "DIN EN 12828: Gefäß zu klein, mindestens 178,5 l – Nachweis mit Strg+N"
-                         << "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,5 l";
+                         << "DIN EN 12828: Gefäß zu klein, mindestens 178,6 l – Nachweis mit Strg+N"
+                         << "DIN EN 12828: Gefäß zu klein: Vk = 140 l < VN,min = 178,6 l";
     QTest::newRow("200") << "200" << QString()
-                         << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,5 l";
+                         << "DIN EN 12828: Gefäß ausreichend: Vk = 200 l ≥ VN,min = 178,6 l";
   }
   void gegenpruefung() {
     QFETCH(QString, katalog);

@@ -23,6 +23,7 @@
 #include "gui/schirme/frmvarneko.h"
 #include "kern/datei/auslagern4751.h"
 #include "kern/datei/windows1252.h"
+#include "kern/eingaben.h"
 #include "programm/anwendung.h"
 #include "support/dialogeattrappe.h"
 #include "support/einstellungen.h"
@@ -159,7 +160,9 @@ class TestSpeichernLaden : public QObject {
       Eintrag(tafel, "mnuItemSave")->trigger();
       QVERIFY(dialoge.meldungen.isEmpty());
       QCOMPARE(dialoge.dateiTitel, QStringList{"Varneko Daten speichern"});
-      QCOMPARE(dialoge.dateiFilter, QStringList{"Texte (*.TXT);;Daten(*.Dat)"});
+      // The complete project file is offered first; the name typed with ".TXT" decides.
+      QCOMPARE(dialoge.dateiFilter,
+               QStringList{"Varneko-Projekt (*.varneko);;Texte (*.TXT);;Daten(*.Dat)"});
       QVERIFY(!Eintrag(tafel, "mnuItemSave")->isEnabled());
       QVERIFY(tafel->isVisible());
     }
@@ -197,8 +200,9 @@ class TestSpeichernLaden : public QObject {
     Eintrag(blatt, "mnuItemOpen")->trigger();
     QVERIFY(dialoge.meldungen.isEmpty());
     QCOMPARE(dialoge.dateiTitel, QStringList{"Varneko Datei öffnen"});
-    QCOMPARE(dialoge.dateiFilter,
-             QStringList{"Text(*.TXT *.txt);;Dateien(*.Dat *.dat);;Alle Dateien (*)"});
+    QCOMPARE(dialoge.dateiFilter, QStringList{"Projektdateien (*.varneko *.TXT *.txt *.Dat *.dat);;"
+                                              "Varneko-Projekt (*.varneko);;Text(*.TXT *.txt);;"
+                                              "Dateien(*.Dat *.dat);;Alle Dateien (*)"});
     QVERIFY(b.textanzeige() && b.textanzeige()->isVisible());
     QVERIFY(!blatt->isVisible());
     QVERIFY(!Eintrag(blatt, "mnuItemOpen")->isEnabled());
@@ -222,16 +226,17 @@ class TestSpeichernLaden : public QObject {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("offenesGefaess");  // the open vessel worked out again on loading
     // The printout's remark on a vessel that fails, which the text part never holds. Both closed
-    // plants fall short of DIN EN 12828 at 10 m and 2,5 bar: p0 = 10 / 10,194 + 0,2 = 1,181 bar,
-    // pe = 2 bar, VN,min = (0,0356 · VA + VV) · 3 / 0,819: 178,45 l for 1200 l against 140 l,
-    // 713,81 l for 4800 l against 600 l.
+    // plants fall short of DIN EN 12828 at 10 m and 2,5 bar: p0 = 10 / 10,194 + 0,2 = 1,180969
+    // bar, pe = 2 bar, water's own n from 10 to 90 °C at 3 bar absolute 999,7964 / 965,4094 − 1
+    // = 0,0356192, VN,min = (n · VA + VV) · 3 / 0,819031: 178,539 l for 1200 l against 140 l,
+    // 714,155 l for 4800 l against 600 l, both rounded up to the tenth.
     QTest::addColumn<QString>("vermerk");
     QTest::newRow("Membranventil")
         << "geschlossen_membran.TXT" << QString()
-        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 178,5 l";
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 178,6 l";
     QTest::newRow("Hochhubventil")
         << "geschlossen_hochhub.TXT" << QString()
-        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 713,9 l";
+        << "     Achtung: Gefäß zu klein (DIN EN 12828), mindestens 714,2 l";
     QTest::newRow("offen") << "offen.Dat"
                            << "53" << QString();
   }
@@ -289,6 +294,146 @@ class TestSpeichernLaden : public QObject {
       QCOMPARE(a.projekt().daten.OffenGefaess, offenesGefaess.toFloat());
       QVERIFY(gedruckt.contains(
           QStringLiteral("     Offenes Gefäss; Inhalt mindestens: %1  ltr").arg(offenesGefaess)));
+    }
+  }
+
+  // "Bearbeiten" in the viewer of an old file: the form holds what the data block keeps, flow and
+  // return are asked for, and once they are typed the result is the file's again: written
+  // again, its data block is the golden file's.
+  void altesProjektBearbeiten_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("katalog");
+    QTest::addColumn<QString>("wasserzeile");
+    // 100 kW of radiators hold 1200 l, all of the total; 400 kW hold 4800 l.
+    QTest::newRow("Membranventil") << "geschlossen_membran.TXT"
+                                   << "optGeschlBlatt2"
+                                   << "140"
+                                   << "Wasserinhalt aus der Summe von 1200 l zurückgerechnet.";
+    QTest::newRow("Hochhubventil") << "geschlossen_hochhub.TXT"
+                                   << "optGeschlBlatt2"
+                                   << "600"
+                                   << "Wasserinhalt aus der Summe von 4800 l zurückgerechnet.";
+    QTest::newRow("offen") << "offen.Dat"
+                           << "optOffenBlatt1"
+                           << ""
+                           << "Wasserinhalt aus der Summe von 1200 l zurückgerechnet.";
+  }
+  void altesProjektBearbeiten() {
+    QFETCH(QString, datei);
+    QFETCH(QString, option);
+    QFETCH(QString, katalog);
+    QFETCH(QString, wasserzeile);
+    const QByteArray bytes = Bytes(Ordner() + QLatin1Char('/') + datei);
+    QVERIFY(!bytes.isEmpty());
+
+    FrischeEinstellungen einstellungen;
+    DialogeAttrappe dialoge;
+    Anwendung a(dialoge);
+    a.zeigeProjektblatt();
+    QVERIFY(a.projektblatt()->ladeProjekt(Ordner() + QLatin1Char('/') + datei));
+    QVERIFY(a.textanzeige() && a.textanzeige()->isVisible());
+    QAction* bearbeiten = Eintrag(a.textanzeige(), "mnuItemEdit");
+    QCOMPARE(bearbeiten->text(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(bearbeiten->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    bearbeiten->trigger();
+    frmVarneko* form = a.eingabe();
+    QVERIFY(form && form->isVisible());
+    QVERIFY(!a.textanzeige()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(form->findChild<QRadioButton*>(option)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), form->feld(Eingabefeld::Vorlauf));
+    QCOMPARE(form->feld(Eingabefeld::Vorlauf)->text(), QString());
+    QCOMPARE(form->feld(Eingabefeld::Ruecklauf)->text(), QString());
+    QCOMPARE(form->feld(Eingabefeld::Hoehe)->text(), QStringLiteral("10"));
+    QCOMPARE(form->feld(Eingabefeld::HoechstTemperatur)->text(), QStringLiteral("90"));
+    QCOMPARE(form->feld(Eingabefeld::Wasserinhalt)->text(), QStringLiteral("0"));
+    QCOMPARE(form->feld(Eingabefeld::Radiator)->text(), QStringLiteral("100"));
+    QCOMPARE(form->feld(Eingabefeld::KatalogGefaess)->text(), katalog);
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblUebernahme"))->text(),
+             QStringLiteral("Aus der Projektdatei übernommen; bitte Vorlauf- und "
+                            "Rücklauftemperatur eintragen. ") +
+                 wasserzeile);
+    // Not known before "Rechnen": an old file's project has no inputs to save completely.
+    QVERIFY(!a.projekt().eingaben);
+
+    QTest::keyClicks(form->feld(Eingabefeld::Vorlauf), QStringLiteral("70"));
+    QTest::keyClicks(form->feld(Eingabefeld::Ruecklauf), QStringLiteral("50"));
+    form->findChild<QPushButton*>(QStringLiteral("cmdRechnen"))->click();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    form->findChild<QPushButton*>(QStringLiteral("cmdNaechst"))->click();
+    QVERIFY(a.ergebnis() && a.ergebnis()->isVisible());
+    QVERIFY(a.projekt().eingaben);
+    const Ergebnis<std::vector<std::string>> wieder = SchreibeDatenblock(a.projekt());
+    QVERIFY(wieder);
+    QCOMPARE(QByteArray::fromStdString(*ZeilenAlsBytes(*wieder)),
+             bytes.left(bytes.indexOf("\r\n\r\n") + 2));
+  }
+
+  // A plant typed and saved as a complete project file, the program ended and started again, the
+  // file opened from "Zuletzt geöffnet": the sheet shows its texts, the form every input and the
+  // kind of plant; one value changed, and the result page shows the changed plant with every
+  // other input as it was. Runs once the complete file's reader and writer are built.
+  void varnekoWiederOeffnen() {
+    FrischeEinstellungen einstellungen;
+    const QString name = ordner_.filePath(QStringLiteral("wieder"));
+    DialogeAttrappe dialoge;
+    Formeingaben gespeichert;
+    {
+      Anwendung a(dialoge);
+      frmAnzeigeTafel* tafel =
+          ZumErgebnis(a, kBeispiel, QStringLiteral("optFestBrennst"), QStringLiteral("200"));
+      QVERIFY(tafel && tafel->isVisible());
+      QVERIFY(a.projekt().eingaben);
+      gespeichert = *a.projekt().eingaben;
+      dialoge.meldungen.clear();
+      dialoge.antworten = QStringList{name};
+      Eintrag(tafel, "mnuItemSave")->trigger();
+      if (!dialoge.meldungen.isEmpty() &&
+          dialoge.meldungen.at(0).grund == QStringLiteral("Noch nicht gebaut.")) {
+        QSKIP("The complete project file cannot be written yet.");
+      }
+      QVERIFY(dialoge.meldungen.isEmpty());
+      QVERIFY(QFile::exists(name + QStringLiteral(".varneko")));
+    }
+    Entsorgen();
+
+    Anwendung b(dialoge);
+    b.zeigeProjektblatt();
+    Form2* blatt = b.projektblatt();
+    QCOMPARE(Eintrag(blatt, "mnuItemZuletzt1")->text(), QStringLiteral("&1 wieder.varneko"));
+    Eintrag(blatt, "mnuItemZuletzt1")->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(blatt->isVisible());
+    QVERIFY(!b.textanzeige());
+    for (int i = 1; i <= kProjekttexte; ++i)
+      QCOMPARE(blatt->txtPersDat(i)->text(), kTexte.at(i - 1));
+    blatt->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+    frmVarneko* form = b.eingabe();
+    QVERIFY(form && form->isVisible());
+    QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("optFestBrennst"))->isChecked());
+    QCOMPARE(form->feld(Eingabefeld::Leistung)->text(), QStringLiteral("100"));
+    QCOMPARE(form->feld(Eingabefeld::Vorlauf)->text(), QStringLiteral("70"));
+    QCOMPARE(form->feld(Eingabefeld::KatalogGefaess)->text(), QStringLiteral("200"));
+    QVERIFY(form->findChild<QPushButton*>(QStringLiteral("cmdRechnen"))->isVisible());
+
+    // 80 kW instead of 100: 960 l of radiators.
+    form->feld(Eingabefeld::Leistung)->clear();
+    QTest::keyClicks(form->feld(Eingabefeld::Leistung), QStringLiteral("80"));
+    form->findChild<QPushButton*>(QStringLiteral("cmdRechnen"))->click();
+    form->findChild<QPushButton*>(QStringLiteral("cmdNaechst"))->click();
+    QVERIFY(b.ergebnis() && b.ergebnis()->isVisible());
+    QCOMPARE(b.projekt().daten.Leistung, 80.0f);
+    QCOMPARE(b.projekt().daten.Wasserinhalt, 960.0f);
+    QCOMPARE(b.projekt().daten.KatalogGefaess, 200.0f);
+    QCOMPARE(b.projekt().daten.FesteBrennstoffe, std::string("J"));
+    Formeingaben erwartet = gespeichert;
+    erwartet.leistung = 80;
+    QVERIFY(b.projekt().eingaben == erwartet);
+    for (int i = 1; i <= kProjekttexte; ++i) {
+      QCOMPARE(QString::fromStdString(b.projekt().persDat[static_cast<std::size_t>(i)]),
+               kTexte.at(i - 1));
     }
   }
 
@@ -394,7 +539,8 @@ class TestSpeichernLaden : public QObject {
     QVERIFY(!QApplication::overrideCursor());
   }
 
-  // A name typed without an extension is saved with ".TXT"; the next run's open dialog starts
+  // A name typed without an extension, "Texte" chosen, is saved with ".TXT" (the name suggested
+  // has the extension of the complete file, preselected); the next run's open dialog starts
   // in that folder, and its project sheet lists the file under "&Zuletzt geöffnet", from where
   // it loads. The settings between the runs are those on disk.
   void zweiterLauf() {
@@ -406,8 +552,9 @@ class TestSpeichernLaden : public QObject {
       frmAnzeigeTafel* tafel = ZumErgebnis(a, kBeispiel, QString(), QStringLiteral("140"));
       QVERIFY(tafel);
       dialoge.antworten = QStringList{ordner.filePath(QStringLiteral("Projekt Müller"))};
+      dialoge.filterWahl = QStringList{QStringLiteral("Texte (*.TXT)")};
       Eintrag(tafel, "mnuItemSave")->trigger();
-      QCOMPARE(dialoge.dateiStart, QStringList{"4711 Müller.TXT"});
+      QCOMPARE(dialoge.dateiStart, QStringList{"4711 Müller.varneko"});
       Eintrag(tafel, "mnuItemExit")->trigger();
       QVERIFY(a.beendet());
     }

@@ -27,10 +27,14 @@ class DialogeAttrappe : public Dialoge {
     meldungen.append({text, titel, symbol, grund});
   }
   QString speichernUnter(QWidget*, const QString& titel, const QString& filter,
-                         const QString& vorschlag = QString()) override {
+                         const QString& vorschlag = QString(),
+                         QString* gewaehlt = nullptr) override {
     dateiTitel.append(titel);
     dateiFilter.append(filter);
     dateiStart.append(vorschlag);
+    const QString erster = filter.section(QStringLiteral(";;"), 0, 0);
+    const QString eintrag = filterWahl.isEmpty() ? erster : filterWahl.takeFirst();
+    if (gewaehlt) *gewaehlt = eintrag.isEmpty() ? erster : eintrag;
     return antworten.isEmpty() ? QString() : antworten.takeFirst();
   }
   QString oeffnen(QWidget*, const QString& titel, const QString& filter,
@@ -70,6 +74,8 @@ class DialogeAttrappe : public Dialoge {
   QList<Meldung> fragen;                   // every question whether to save first
   Sichern sicherung = Sichern::Verwerfen;  // the answer to each of them
   QStringList antworten;  // file names the next file dialogs return; empty: cancelled
+  // The filter entry each next save dialog leaves chosen; empty or none: the first one.
+  QStringList filterWahl;
   QStringList dateiTitel;
   QStringList dateiFilter;
   QStringList dateiStart;  // where each file dialog opened: the suggested file, or the folder

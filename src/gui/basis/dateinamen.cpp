@@ -63,3 +63,21 @@ QString MitEndung(const QString& datei, const QString& endung) {
   // A name that ends in its dot lacks only the extension itself.
   return datei + (datei.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + endung;
 }
+
+bool IstVarneko(const QString& datei) {
+  return HatEndung(datei) &&
+         QFileInfo(datei).suffix().compare(QLatin1String("varneko"), Qt::CaseInsensitive) == 0;
+}
+
+QString TauscheEndung(const QString& datei, const QString& filter, const QString& endung) {
+  if (endung.isEmpty() || !HatEndung(datei)) return datei;
+  const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+  const QString alt = datei.mid(punkt + 1);
+  for (const QString& eintrag : filter.split(QStringLiteral(";;"))) {
+    const QString bekannt = FilterEndung(eintrag);
+    if (!bekannt.isEmpty() && alt.compare(bekannt, Qt::CaseInsensitive) == 0) {
+      return datei.left(punkt + 1) + endung;
+    }
+  }
+  return datei;
+}

@@ -23,3 +23,11 @@ bool HatEndung(const QString& datei);
 
 // `datei` with ".<endung>" added when it has no extension yet.
 QString MitEndung(const QString& datei, const QString& endung);
+
+// True when `datei` names a complete project file: its extension is "varneko" in any case.
+bool IstVarneko(const QString& datei);
+
+// The name `datei` with its extension changed to `endung` when it ends in the extension of one of
+// the entries of `filter` (Qt's form, entries separated by ";;"), ASCII case-insensitive; any
+// other name unchanged. A save dialog's suggestion follows the entry chosen this way.
+QString TauscheEndung(const QString& datei, const QString& filter, const QString& endung);

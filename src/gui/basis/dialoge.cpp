@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -116,7 +117,7 @@ void QtDialoge::hilfe(QWidget* eltern, const QList<Hilfeseite>& seiten, int erst
 }
 
 QString QtDialoge::speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                                  const QString& vorschlag) {
+                                  const QString& vorschlag, QString* gewaehlt) {
   // One wrong click must not replace another file unasked.
   Speicherdialog dialog(eltern, titel, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -127,16 +128,25 @@ QString QtDialoge::speichernUnter(QWidget* eltern, const QString& titel, const Q
   // The system's own dialog, where one is used, knows only the default suffix; it follows the
   // filter entry chosen.
   dialog.setDefaultSuffix(FilterEndung(filter.section(QStringLiteral(";;"), 0, 0)));
-  QObject::connect(
-      &dialog, &QFileDialog::filterSelected, &dialog,
-      [&dialog](const QString& eintrag) { dialog.setDefaultSuffix(FilterEndung(eintrag)); });
+  // Qt's own dialog also lets the name in its box follow the entry; the system's dialog has no
+  // box to reach, and its name keeps the extension it has.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &filter](const QString& eintrag) {
+                     const QString endung = FilterEndung(eintrag);
+                     dialog.setDefaultSuffix(endung);
+                     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     if (!name) return;
+                     const QString getauscht = TauscheEndung(name->text(), filter, endung);
+                     if (getauscht != name->text()) name->setText(getauscht);
+                   });
   // The name as the dialog accepted it; asked afterwards, the dialog may name a file that was
   // merely selected in its list.
-  QString gewaehlt;
+  QString datei;
   QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
-                   [&gewaehlt](const QString& datei) { gewaehlt = datei; });
+                   [&datei](const QString& name) { datei = name; });
   if (dialog.exec() != QDialog::Accepted) return QString();
-  return gewaehlt;
+  if (gewaehlt) *gewaehlt = dialog.selectedNameFilter();
+  return datei;
 }
 
 QString QtDialoge::oeffnen(QWidget* eltern, const QString& titel, const QString& filter,

@@ -37,9 +37,12 @@ class Dialoge {
   // `vorschlag`, a file name in the folder to start in; without a folder it opens in the usual
   // one, without a name it suggests none. A name typed without an extension gets the extension
   // of the chosen filter entry before an existing file of that name is asked about, so the
-  // question names the file that would be replaced.
+  // question names the file that would be replaced. Choosing another entry changes the
+  // extension of the name in the box where that is one of the filter's. The entry chosen is
+  // left in `gewaehlt` when one is given.
   virtual QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                                 const QString& vorschlag = QString()) = 0;
+                                 const QString& vorschlag = QString(),
+                                 QString* gewaehlt = nullptr) = 0;
   // A file open dialog in the folder `ordner` (the usual one when empty); the chosen file name,
   // or the empty text when cancelled.
   virtual QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
@@ -66,7 +69,8 @@ class QtDialoge : public Dialoge {
   void meldung(QWidget* eltern, const QString& text, const QString& titel, QMessageBox::Icon symbol,
                const QString& grund = QString()) override;
   QString speichernUnter(QWidget* eltern, const QString& titel, const QString& filter,
-                         const QString& vorschlag = QString()) override;
+                         const QString& vorschlag = QString(),
+                         QString* gewaehlt = nullptr) override;
   QString oeffnen(QWidget* eltern, const QString& titel, const QString& filter,
                   const QString& ordner = QString()) override;
   Sichern sichern(QWidget* eltern, const QString& text, const QString& titel) override;

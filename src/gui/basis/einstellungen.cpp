@@ -1,12 +1,16 @@
 #include "gui/basis/einstellungen.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QVariant>
 #include <QtGlobal>
+
+#include "gui/basis/dateisystem.h"
 
 namespace {
 
@@ -17,11 +21,17 @@ const QString kZuletzt = QStringLiteral("Dateien/ZuletztGeoeffnet");
 // else a damaged or hand-edited file holds there is left out.
 QStringList Bereinigt(const QVariant& wert) {
   QStringList liste;
-  const QVariantList eintraege =
-      wert.typeId() == QMetaType::QString ? QVariantList{wert} : wert.toList();
+  const bool einer = wert.typeId() == QMetaType::QString || wert.typeId() == QMetaType::QByteArray;
+  const QVariantList eintraege = einer ? QVariantList{wert} : wert.toList();
   for (const QVariant& eintrag : eintraege) {
-    if (eintrag.typeId() != QMetaType::QString) continue;
-    const QString pfad = QDir::cleanPath(eintrag.toString());
+    QString pfad;
+    if (eintrag.typeId() == QMetaType::QString) {
+      pfad = QDir::cleanPath(eintrag.toString());
+    } else if (eintrag.typeId() == QMetaType::QByteArray) {
+      pfad = QDir::cleanPath(NameAusBytes(eintrag.toByteArray()));
+    } else {
+      continue;
+    }
     if (pfad.isEmpty() || !QDir::isAbsolutePath(pfad) || liste.contains(pfad)) continue;
     liste.append(pfad);
     if (liste.size() == kZuletztGeoeffnetHoechstens) break;
@@ -79,13 +89,27 @@ bool Verwendbar() {
   return true;
 }
 
+// The list as the settings file keeps it: a path as text, and one whose name is not UTF-8 as its
+// bytes, which Qt writes as "@ByteArray(…)"; as text, Qt would write U+FFFD in place of every such
+// byte, and the path would name no file when read again.
+QVariant Gespeichert(const QStringList& liste) {
+  QVariantList eintraege;
+  for (const QString& pfad : liste) {
+    const QByteArray bytes = BytesDesNamens(pfad);
+    eintraege.append(bytes == pfad.toUtf8() ? QVariant(pfad) : QVariant(bytes));
+  }
+  // A list of one Qt writes in its binary form, which Verwendbar refuses; the one value it writes
+  // as such.
+  return eintraege.size() == 1 ? eintraege.first() : QVariant(eintraege);
+}
+
 void SchreibeListe(const QStringList& liste) {
   if (!Verwendbar()) return;
   QSettings einstellungen;
   if (liste.isEmpty()) {
     einstellungen.remove(kZuletzt);
   } else {
-    einstellungen.setValue(kZuletzt, liste);
+    einstellungen.setValue(kZuletzt, Gespeichert(liste));
   }
 }
 
@@ -124,7 +148,7 @@ void MerkeProjektdatei(const QString& datei) {
   QStringList liste = Bereinigt(einstellungen.value(kZuletzt));
   liste.removeAll(pfad);
   liste.prepend(pfad);
-  einstellungen.setValue(kZuletzt, liste.mid(0, kZuletztGeoeffnetHoechstens));
+  einstellungen.setValue(kZuletzt, Gespeichert(liste.mid(0, kZuletztGeoeffnetHoechstens)));
   einstellungen.setValue(kOrdner, QFileInfo(pfad).absolutePath());
 }
 
@@ -134,3 +158,31 @@ void VergissProjektdatei(const QString& datei) {
 }
 
 void LeereZuletztGeoeffnet() { SchreibeListe({}); }
+
+void RaeumeEinstellungenAuf() {
+  const QFileInfo datei(QSettings().fileName());
+  // Not a file (the registry of Windows), or no folder for it yet.
+  if (!datei.isAbsolute() || !datei.absoluteDir().exists()) return;
+  const QString anfang = datei.fileName() + QLatin1Char('.');
+  const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-60);
+  const QDir ordner = datei.absoluteDir();
+  for (const QFileInfo& rest :
+       ordner.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString name = rest.fileName();
+    if (name.size() != anfang.size() + 6 || !name.startsWith(anfang) || rest.isSymLink()) continue;
+    bool zufall = true;
+    for (qsizetype i = anfang.size(); i < name.size(); ++i) {
+      const char16_t c = name.at(i).unicode();
+      zufall =
+          zufall && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+    }
+    if (zufall && rest.lastModified() < grenze) QFile::remove(rest.filePath());
+  }
+  // Qt takes over a lock whose program no longer runs (or that is older than half a minute, far
+  // longer than any write of the settings holds it) and removes it when it lets go.
+  const QString sperre = datei.absoluteFilePath() + QStringLiteral(".lock");
+  if (QFileInfo::exists(sperre)) {
+    QLockFile sperrdatei(sperre);
+    if (sperrdatei.tryLock(0)) sperrdatei.unlock();
+  }
+}

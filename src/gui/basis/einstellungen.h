@@ -16,7 +16,8 @@ QString LetzterOrdner();
 // The folder of `datei` becomes the last folder.
 void MerkeOrdner(const QString& datei);
 
-// The project files, newest first, each an absolute path, at most kZuletztGeoeffnetHoechstens.
+// The project files, newest first, each an absolute path, at most kZuletztGeoeffnetHoechstens. A
+// name that is not UTF-8 is kept byte for byte (see NameAusBytes).
 QStringList ZuletztGeoeffnet();
 // `datei` goes to the top of the list (and its folder becomes the last folder).
 void MerkeProjektdatei(const QString& datei);
@@ -24,3 +25,9 @@ void MerkeProjektdatei(const QString& datei);
 void VergissProjektdatei(const QString& datei);
 // Empties the list.
 void LeereZuletztGeoeffnet();
+
+// Removes what Qt left beside the settings file when a program writing it was ended meanwhile:
+// copies named "<file>.XXXXXX" (six letters or digits) not changed for a minute, which no write
+// still under way can own, and the lock file "<file>.lock" when no running program holds it.
+// Nothing else in the folder is touched.
+void RaeumeEinstellungenAuf();

@@ -121,9 +121,11 @@ void Baender(const Malgrund& m) {
   const QRectF& en = m.lage.saeule[0];
   Band(m.maler, en, m.lage, 0, g.statisch, Muster::Schraeg, m.em, m.duenn);
   Band(m.maler, en, m.lage, g.statisch, g.statisch + g.verdampfung, Muster::Kreuz, m.em, m.duenn);
-  Band(m.maler, en, m.lage, g.statisch + g.verdampfung, g.vordruck, Muster::Punkte, m.em, m.duenn);
-  if (g.bestanden && g.fuelldruckMin && g.fuelldruckMax) {
-    Band(m.maler, en, m.lage, *g.fuelldruckMin, *g.fuelldruckMax, Muster::Quer, m.em, m.duenn);
+  Band(m.maler, en, m.lage, g.statisch + g.verdampfung, g.vordruckEinstellen, Muster::Punkte, m.em,
+       m.duenn);
+  // The window as the installer sets it, rounded to the safe side at both ends.
+  if (g.bestanden && g.fuelldruckUnten && g.fuelldruckOben) {
+    Band(m.maler, en, m.lage, *g.fuelldruckUnten, *g.fuelldruckOben, Muster::Quer, m.em, m.duenn);
   }
   Band(m.maler, m.lage.saeule[1], m.lage, 0, din.vordruck, Muster::Schraeg, m.em, m.duenn);
 }
@@ -237,15 +239,18 @@ Druckdiagramm ErstelleDruckdiagramm(const Nachweis& nachweis, char dezimal) {
   d.marken.append({Art::Statisch, g.statisch, Marke("pst", g.statisch, dezimal), 0});
   d.marken.append(
       {Art::Verdampfung, g.statisch + g.verdampfung / 2, Marke("pD", g.verdampfung, dezimal), 0});
-  d.marken.append({Art::Vordruck, g.vordruck, Marke("p0", g.vordruck, dezimal), 0});
+  // The pre-pressure and the fill bounds at the values to set, so that the diagram and the
+  // texts name the same numbers.
+  d.marken.append(
+      {Art::Vordruck, g.vordruckEinstellen, Marke("p0", g.vordruckEinstellen, dezimal), 0});
   if (!g.abblasedruckZuNiedrig) {
-    if (g.fuelldruckMin) {
+    if (g.fuelldruckUnten) {
       d.marken.append(
-          {Art::FuellMin, *g.fuelldruckMin, Marke("pa,min", *g.fuelldruckMin, dezimal), 0});
+          {Art::FuellMin, *g.fuelldruckUnten, Marke("pa,min", *g.fuelldruckUnten, dezimal), 0});
     }
-    if (g.fuelldruckMax) {
+    if (g.fuelldruckOben) {
       d.marken.append(
-          {Art::FuellMax, *g.fuelldruckMax, Marke("pa,max", *g.fuelldruckMax, dezimal), 0});
+          {Art::FuellMax, *g.fuelldruckOben, Marke("pa,max", *g.fuelldruckOben, dezimal), 0});
     }
   }
   d.marken.append({Art::Enddruck, g.enddruck, Marke("pe", g.enddruck, dezimal), 0});
@@ -256,7 +261,7 @@ Druckdiagramm ErstelleDruckdiagramm(const Nachweis& nachweis, char dezimal) {
       {Art::DinBetrieb, din.betriebsdruck, Marke("pBetr", din.betriebsdruck, dezimal), 1});
 
   d.skalenende = g.ein.abblasedruck + 0.5;
-  const double hoechster = std::max(g.vordruck, double{din.vordruck});
+  const double hoechster = std::max(g.vordruckEinstellen, double{din.vordruck});
   if (hoechster > d.skalenende) d.skalenende = std::ceil(hoechster * 2) / 2 + 0.5;
   return d;
 }

@@ -73,9 +73,9 @@ void Rechnung(Malziel& ziel, const Rechenzeile& zeile, int breite) {
 
 }  // namespace
 
-void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
+void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben) {
   const char dezimal = ziel.dezimal();
-  const Nachweis nachweis = ErstelleNachweis(projekt.daten);
+  const Nachweis nachweis = ErstelleNachweis(projekt, eingaben);
   const Nachweistext text = SchreibeNachweis(nachweis, dezimal);
 
   Projektkopf(ziel, projekt.persDat);
@@ -111,15 +111,22 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
     // A name reaching past the formula's column pushes the formula into the next line.
     Rechnung(ziel, w, spalten - kFormel);
   }
+  Absatz(ziel, kLinks, KernText(text.ausdehnung), spalten - kLinks);
   ziel.zeilenende();
 
   ziel.setzeSchrift(fett);
   Absatz(ziel, kLinks, KernText(text.urteil), spalten - kLinks);
   ziel.setzeSchrift(normal);
   Absatz(ziel, kLinks, KernText(text.din4751), spalten - kLinks);
+  if (text.normgrenze) {
+    ziel.setzeSchrift(fett);
+    Absatz(ziel, kLinks, KernText(*text.normgrenze), spalten - kLinks);
+    ziel.setzeSchrift(normal);
+  }
   ziel.zeilenende();
   Absatz(ziel, kLinks,
-         KernText(kVordruckEinstellen) + QStringLiteral(": ") + KernText(text.vordruck),
+         KernText(kVordruckEinstellen) + QStringLiteral(": ") + KernText(text.vordruck) +
+             QStringLiteral(" (") + KernText(text.vordruckHerkunft) + QLatin1Char(')'),
          spalten - kLinks);
   Absatz(ziel, kLinks, KernText(kFuelldruckKalt) + QStringLiteral(": ") + KernText(text.fuelldruck),
          spalten - kLinks);
@@ -136,14 +143,14 @@ void Nachweisseite(Malziel& ziel, const Projekt& projekt) {
   });
 }
 
-Druckstueck Nachweisdruck(const Projekt& projekt, char dezimal) {
+Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal) {
   return {QStringLiteral("Varneko-Gegenpruefung"),
           QStringLiteral("Varneko Gegenprüfung als PDF speichern"),
           Dateivorschlag(projekt.persDat, QStringLiteral("pdf"), QStringLiteral("Gegenprüfung")),
           QStringLiteral("Der Nachweis wurde nicht gedruckt."),
-          [&projekt, dezimal](QPagedPaintDevice& geraet) {
+          [&projekt, eingaben, dezimal](QPagedPaintDevice& geraet) {
             Malziel ziel(geraet, QFont(), dezimal);
-            Nachweisseite(ziel, projekt);
+            Nachweisseite(ziel, projekt, eingaben);
             return ziel.beende();
           }};
 }

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "gui/druck/druckstueck.h"
+#include "kern/nachweiseingaben.h"
 #include "kern/projekt.h"
 
 class Malziel;
 class QPaintDevice;
 
-// Writes the page into the sink from the device's default font on; the diagram fills what is
-// left of the page below the texts.
-void Nachweisseite(Malziel& ziel, const Projekt& projekt);
+// Writes the page of the project with the window's inputs `eingaben` into the sink from the
+// device's default font on; the diagram fills what is left of the page below the texts.
+void Nachweisseite(Malziel& ziel, const Projekt& projekt, const Nachweiseingaben& eingaben);
 
 // The page for the print commands: "Drucken" and "Als PDF speichern…" of the cross-check.
-Druckstueck Nachweisdruck(const Projekt& projekt, char dezimal);
+Druckstueck Nachweisdruck(const Projekt& projekt, const Nachweiseingaben& eingaben, char dezimal);

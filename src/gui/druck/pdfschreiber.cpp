@@ -34,11 +34,12 @@ std::optional<Fehlschlag> SchreibePdf(const QString& datei, const QString& titel
                                       const Pdfinhalt& zeichnen) {
   const QFileInfo ziel(datei);
   const QString ordner = ziel.absolutePath();
-  if (ziel.isDir()) {
+  // By the system's own spelling of the names, which need not be UTF-8.
+  if (IstOrdner(datei)) {
     return Grund(
         QStringLiteral("„%1“ ist ein Ordner, keine Datei.").arg(Anzeige(ziel.absoluteFilePath())));
   }
-  if (!QFileInfo(ordner).isDir()) {
+  if (!IstOrdner(ordner)) {
     return Grund(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(Anzeige(ordner)));
   }
 

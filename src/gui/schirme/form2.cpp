@@ -234,6 +234,17 @@ void Form2::zuletztGeoeffnetZeigen() {
 }
 
 void Form2::geladen(const QString& text) {
+  if (projekt_.eingaben) {
+    // The project opens again for changing, from this sheet on; another file may still replace
+    // it.
+    for (std::size_t i = 1; i <= kProjekttexte; ++i) {
+      txtPersDat_[i]->setText(KernText(projekt_.persDat[i]));
+    }
+    zuletztGeoeffnetZeigen();
+    txtPersDat_[1]->setFocus();
+    emit eingabenGeladen();
+    return;
+  }
   mnuItemOpen_->setEnabled(false);
   mnuZuletzt_->menuAction()->setEnabled(false);
   emit projektGeladen(text);

@@ -33,7 +33,8 @@ class Form2 : public QMainWindow {
   void MeldeEingabeFehlt();
 
   // Loads a project file as "Laden" does once a file is chosen: on success the project holds the
-  // file's values and the viewer is asked for; on failure nothing changes and a message says
+  // file's values and the viewer is asked for (for a complete project file: the sheet shows the
+  // file's texts and the input form its inputs); on failure nothing changes and a message says
   // why. True when the project was loaded.
   bool ladeProjekt(const QString& dateiname);
 
@@ -42,8 +43,12 @@ class Form2 : public QMainWindow {
   void weiterGewuenscht();
   // "Beenden": the program is to end.
   void beendenGewuenscht();
-  // A project was loaded: its text part, each line followed by CR LF, is to be shown.
+  // A project was loaded from an old file: its text part, each line followed by CR LF, is to be
+  // shown.
   void projektGeladen(const QString& text);
+  // A complete project was loaded: the sheet shows its texts and stays, and the input form is to
+  // hold its inputs for "Weiter".
+  void eingabenGeladen();
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

@@ -368,7 +368,7 @@ void frmAnzeigeTafel::nachweisAnbieten() {
                                    "Membran-Ausdehnungsgefäß."));
   std::optional<std::string> hinweis;
   if (geschlossen) {
-    hinweis = NachweisHinweis(Gegenpruefe(GegenpruefungseingabenAus(projekt_.daten)), dezimal_);
+    hinweis = NachweisHinweis(ErstelleNachweis(projekt_, projekt_.nachweis).en12828, dezimal_);
   }
   lblHinweis_->setText(hinweis ? KernText(*hinweis) : QString());
   lblHinweis_->setVisible(hinweis.has_value());

@@ -41,6 +41,8 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
 
   mnuItemFile_ = menuBar()->addMenu(QStringLiteral("&Datei   "));
   mnuItemFile_->setObjectName(QStringLiteral("mnuItemFile"));
+  mnuItemEdit_ = Menueeintrag(mnuItemFile_, "mnuItemEdit", QStringLiteral("&Bearbeiten"),
+                              Qt::CTRL | Qt::Key_B);
   mnuItemPrinter_ = Menueeintrag(mnuItemFile_, "mnuItemPrinter", QStringLiteral("&Drucken   "),
                                  Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_P);
   mnuItemPdf_ = Menueeintrag(mnuItemFile_, "mnuItemPdf", QStringLiteral("Als &PDF speichern…"));
@@ -51,6 +53,7 @@ frmAnzeigeText::frmAnzeigeText(const Projekt& projekt, Dialoge& dialoge, char de
           [this] { Befehl::Drucken(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
   connect(mnuItemPdf_, &QAction::triggered, this,
           [this] { Befehl::AlsPdf(this, dialoge_, Berichtsdruck(projekt_, dezimal_)); });
+  connect(mnuItemEdit_, &QAction::triggered, this, &frmAnzeigeText::bearbeitenGewuenscht);
   connect(mnuItemExit_, &QAction::triggered, this, &frmAnzeigeText::beendenGewuenscht);
   Tastaturregeln(*this);
 }

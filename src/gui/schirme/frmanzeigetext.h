@@ -1,5 +1,6 @@
 // The text viewer "Zeigen": the report text of a loaded project, read-only, as it stands in the
-// file. From here the engineer can only print the loaded project or end the program.
+// file. From here the engineer prints the loaded project, takes its inputs into the input form to
+// change them, or ends the program.
 #pragma once
 
 #include <QMainWindow>
@@ -25,6 +26,8 @@ class frmAnzeigeText : public QMainWindow {
  signals:
   // "Beenden": the program is to end.
   void beendenGewuenscht();
+  // "Bearbeiten": the input form is to be filled from the loaded data block and shown.
+  void bearbeitenGewuenscht();
 
  private:
   const Projekt& projekt_;
@@ -32,6 +35,7 @@ class frmAnzeigeText : public QMainWindow {
   const char dezimal_;
   QPlainTextEdit* txtTextRolle_ = nullptr;
   QMenu* mnuItemFile_ = nullptr;
+  QAction* mnuItemEdit_ = nullptr;
   QAction* mnuItemPrinter_ = nullptr;
   QAction* mnuItemPdf_ = nullptr;
   QAction* mnuItemExit_ = nullptr;

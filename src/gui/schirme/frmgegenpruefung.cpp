@@ -1,10 +1,13 @@
 #include "gui/schirme/frmgegenpruefung.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -19,6 +22,8 @@
 #include "gui/druck/druckdiagramm.h"
 #include "gui/druck/nachweisdruck.h"
 #include "kern/bericht/nachweistext.h"
+#include "kern/rechnung/medium.h"
+#include "kern/zahlen.h"
 
 namespace {
 
@@ -95,10 +100,13 @@ QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
   auto* raster = new QGridLayout;
   raster->addWidget(fett(KernText(kVordruckEinstellen) + QLatin1Char(':')), 0, 0);
   raster->addWidget(fett(KernText(text.vordruck), "lblVordruck"), 0, 1);
-  raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 1, 0);
+  auto* herkunft = Nachweislabel(KernText(text.vordruckHerkunft), fenster, "lblVordruckHerkunft");
+  herkunft->setWordWrap(true);
+  raster->addWidget(herkunft, 1, 1);
+  raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 2, 0);
   auto* fuelldruck = fett(KernText(text.fuelldruck), "lblFuelldruck");
   fuelldruck->setWordWrap(true);
-  raster->addWidget(fuelldruck, 1, 1);
+  raster->addWidget(fuelldruck, 2, 1);
   raster->setColumnStretch(1, 1);
   return raster;
 }
@@ -117,6 +125,10 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
 
   links->addWidget(Nachweislabel(QStringLiteral("Berechnung"), fenster, nullptr, true));
   links->addLayout(Rechentabelle(text.werte, fenster));
+  // Both coefficients side by side: DIN 4751's table value and the fluid's own.
+  auto* ausdehnung = Nachweislabel(KernText(text.ausdehnung), fenster, "lblAusdehnung");
+  ausdehnung->setWordWrap(true);
+  links->addWidget(ausdehnung);
 
   links->addSpacing(Twips(120));
   // The two verdicts may be longer than the formulas are wide.
@@ -124,6 +136,11 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
                          Nachweislabel(KernText(text.din4751), fenster, "lblDin4751")}) {
     urteil->setWordWrap(true);
     links->addWidget(urteil);
+  }
+  if (text.normgrenze) {
+    auto* grenze = Nachweislabel(KernText(*text.normgrenze), fenster, "lblNormgrenze", true);
+    grenze->setWordWrap(true);
+    links->addWidget(grenze);
   }
   links->addSpacing(Twips(120));
   links->addLayout(Inbetriebnahme(text, fenster));
@@ -135,21 +152,24 @@ QVBoxLayout* Textspalte(const Nachweistext& text, QWidget* fenster) {
 
 frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal,
                                    QWidget* eltern)
-    : QDialog(eltern), projekt_(projekt), dialoge_(dialoge), dezimal_(dezimal) {
+    : QDialog(eltern),
+      projekt_(projekt),
+      dialoge_(dialoge),
+      dezimal_(dezimal),
+      eingaben_(projekt.nachweis) {
   setObjectName(QStringLiteral("frmGegenpruefung"));
   setWindowTitle(KernText(kNachweisTitel));
   Hintergrund(*this);
 
-  const Nachweis nachweis = ErstelleNachweis(projekt.daten);
   // Texts and diagram scroll where the screen is smaller than they are (a small screen, a large
-  // scaling); the buttons stay in view below them.
+  // scaling); the buttons stay in view below them. The window's own inputs stand above them.
   seite_ = new QWidget;
   seite_->setObjectName(QStringLiteral("seite"));
   Hintergrund(*seite_);
-  auto* inhalt = new QHBoxLayout(seite_);
+  auto* inhalt = new QVBoxLayout(seite_);
   inhalt->setContentsMargins(0, 0, 0, 0);
-  inhalt->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal), seite_), 1);
-  inhalt->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal), seite_));
+  inhalt->addLayout(eingabeleiste());
+  zeigeErgebnis();
   rolle_ = new QScrollArea(this);
   rolle_->setObjectName(QStringLiteral("rolle"));
   rolle_->setFrameShape(QFrame::NoFrame);
@@ -161,6 +181,128 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   auto* ganz = new QVBoxLayout(this);
   ganz->addWidget(rolle_, 1);
   ganz->addLayout(knoepfe);
+}
+
+void frmGegenpruefung::zeigeErgebnis() {
+  const Nachweis nachweis = ErstelleNachweis(projekt_, eingaben_);
+  auto* neu = new QWidget(seite_);
+  neu->setObjectName(QStringLiteral("ergebnis"));
+  auto* reihe = new QHBoxLayout(neu);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  reihe->addLayout(Textspalte(SchreibeNachweis(nachweis, dezimal_), neu), 1);
+  reihe->addWidget(new Diagrammflaeche(ErstelleDruckdiagramm(nachweis, dezimal_), neu));
+  if (ergebnis_) {
+    // The layout hands back the old widget's item, which is then ours to delete.
+    delete seite_->layout()->replaceWidget(ergebnis_, neu);
+    delete ergebnis_;
+  } else {
+    seite_->layout()->addWidget(neu);
+  }
+  ergebnis_ = neu;
+}
+
+QGridLayout* frmGegenpruefung::eingabeleiste() {
+  auto* raster = new QGridLayout;
+  raster->setHorizontalSpacing(Twips(120));
+  const QFont schrift = Schrift(QStringLiteral("Arial"), 9);
+  int reihe = 0;
+  // A box with its label (the mnemonic leads to the box) and the line for its fault.
+  const auto zeile = [&](const QString& text, QWidget* box, const char* name, QLabel** fehler) {
+    auto* label = new QLabel(text, seite_);
+    label->setFont(schrift);
+    label->setBuddy(box);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(schrift);
+    box->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    raster->addWidget(label, reihe, 0);
+    raster->addWidget(box, reihe, 1);
+    if (fehler) {
+      *fehler = new QLabel(seite_);
+      (*fehler)->setFont(schrift);
+      (*fehler)->setObjectName(QStringLiteral("lblFehler") + QLatin1String(name + 3));
+      QPalette farbe = (*fehler)->palette();
+      farbe.setColor(QPalette::WindowText, Qt::darkRed);
+      (*fehler)->setPalette(farbe);
+      raster->addWidget(*fehler, reihe, 2);
+    }
+    ++reihe;
+  };
+  const auto zahl = [this](double wert) {
+    return KernText(Festkomma(wert, 9, dezimal_))
+        .remove(QRegularExpression(QStringLiteral("[.,]?0+$")));
+  };
+  txtFuelltemperatur_ = new QLineEdit(zahl(eingaben_.fuelltemperatur), seite_);
+  zeile(QStringLiteral("&Fülltemperatur in °C:"), txtFuelltemperatur_, "txtFuelltemperatur",
+        &lblFehlerFuelltemperatur_);
+  cboMedium_ = new QComboBox(seite_);
+  cboMedium_->addItems({QStringLiteral("Wasser"), QStringLiteral("Ethylenglykol"),
+                        QStringLiteral("Propylenglykol")});
+  cboMedium_->setCurrentIndex(static_cast<int>(eingaben_.medium));
+  QLabel* fehlerMedium = nullptr;
+  zeile(QStringLiteral("&Wärmeträger:"), cboMedium_, "cboMedium", &fehlerMedium);
+  fehlerMedium->setObjectName(QStringLiteral("lblFehlerMedium"));
+  txtGlykolanteil_ = new QLineEdit(zahl(eingaben_.glykolanteil), seite_);
+  zeile(QStringLiteral("Glykol&anteil in Vol.-%:"), txtGlykolanteil_, "txtGlykolanteil",
+        &lblFehlerGlykolanteil_);
+  txtMindestdruck_ =
+      new QLineEdit(eingaben_.mindestdruck ? zahl(*eingaben_.mindestdruck) : QString(), seite_);
+  txtMindestdruck_->setPlaceholderText(QStringLiteral("keiner"));
+  zeile(QStringLiteral("&Mindestdruck pZ in bar:"), txtMindestdruck_, "txtMindestdruck",
+        &lblFehlerMindestdruck_);
+  raster->setColumnStretch(2, 1);
+  txtGlykolanteil_->setEnabled(eingaben_.medium != Medium::Wasser);
+  for (QLineEdit* box : {txtFuelltemperatur_, txtGlykolanteil_, txtMindestdruck_}) {
+    connect(box, &QLineEdit::textEdited, this, &frmGegenpruefung::eingabenGeandert);
+  }
+  connect(cboMedium_, &QComboBox::currentIndexChanged, this, &frmGegenpruefung::eingabenGeandert);
+  return raster;
+}
+
+void frmGegenpruefung::eingabenGeandert() {
+  Nachweiseingaben neu = eingaben_;
+  bool gueltig = true;
+  // Each box says beside it what it takes; the last valid result stays until all are valid.
+  const auto pruefe = [&](QLineEdit* box, QLabel* fehler, double von, double bis,
+                          const QString& meldung) -> std::optional<double> {
+    const std::optional<double> wert = ZahlLokal(box->text().toStdString(), dezimal_);
+    const bool passt = wert && *wert >= von && *wert <= bis;
+    fehler->setText(passt ? QString() : meldung);
+    if (!passt) gueltig = false;
+    return passt ? wert : std::nullopt;
+  };
+  if (const auto t = pruefe(txtFuelltemperatur_, lblFehlerFuelltemperatur_, 0, 40,
+                            QStringLiteral("Bitte eine Zahl von 0 bis 40 eingeben."))) {
+    neu.fuelltemperatur = *t;
+  }
+  neu.medium = static_cast<Medium>(cboMedium_->currentIndex());
+  txtGlykolanteil_->setEnabled(neu.medium != Medium::Wasser);
+  auto* fehlerMedium = findChild<QLabel*>(QStringLiteral("lblFehlerMedium"));
+  fehlerMedium->clear();
+  lblFehlerGlykolanteil_->clear();
+  if (neu.medium == Medium::Propylenglykol) {
+    fehlerMedium->setText(
+        QStringLiteral("Für Propylenglykol ist noch keine Dichtetabelle hinterlegt."));
+    gueltig = false;
+  } else if (neu.medium == Medium::Ethylenglykol) {
+    if (const auto a =
+            pruefe(txtGlykolanteil_, lblFehlerGlykolanteil_, kEthylenglykolVon, kEthylenglykolBis,
+                   QStringLiteral("Bitte eine Zahl von 10 bis 60 eingeben "
+                                  "(Dichtetabelle)."))) {
+      neu.glykolanteil = *a;
+    }
+  }
+  if (txtMindestdruck_->text().trimmed().isEmpty()) {
+    lblFehlerMindestdruck_->clear();
+    neu.mindestdruck.reset();
+  } else if (const auto p = pruefe(txtMindestdruck_, lblFehlerMindestdruck_, 0, 10,
+                                   QStringLiteral("Bitte eine Zahl von 0 bis 10 eingeben "
+                                                  "oder das Feld leeren."))) {
+    neu.mindestdruck = *p;
+  }
+  if (!gueltig || neu == eingaben_) return;
+  eingaben_ = neu;
+  zeigeErgebnis();
+  emit eingabenGeaendert(eingaben_);
 }
 
 void frmGegenpruefung::showEvent(QShowEvent* ereignis) {
@@ -199,10 +341,11 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   for (QPushButton* knopf : {cmdDrucken, cmdPdf, cmdSchliessen}) {
     knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
   }
-  connect(cmdDrucken, &QPushButton::clicked, this,
-          [this] { Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+  connect(cmdDrucken, &QPushButton::clicked, this, [this] {
+    Befehl::Drucken(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_));
+  });
   connect(cmdPdf, &QPushButton::clicked, this,
-          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, dezimal_)); });
+          [this] { Befehl::AlsPdf(this, dialoge_, Nachweisdruck(projekt_, eingaben_, dezimal_)); });
   connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* knoepfe = new QHBoxLayout;

@@ -9,7 +9,11 @@
 #include "kern/projekt.h"
 
 class Dialoge;
+class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QShowEvent;
 class QWidget;
@@ -22,13 +26,36 @@ class frmGegenpruefung : public QDialog {
   // decimal separator `dezimal`.
   frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, char dezimal, QWidget* eltern);
 
+  // The inputs the window works with now.
+  const Nachweiseingaben& eingaben() const { return eingaben_; }
+
+ signals:
+  // The engineer changed the fill temperature, the fluid or pZ, and the check was worked out
+  // again with them.
+  void eingabenGeaendert(const Nachweiseingaben& eingaben);
+
  protected:
   void showEvent(QShowEvent* ereignis) override;
 
  private:
   // Print, PDF and close, right-aligned under the page.
   QHBoxLayout* knopfleiste();
+  // The boxes of the window's own inputs, with a line for a fault beside each.
+  QGridLayout* eingabeleiste();
+  // Reads the boxes; where all hold valid values, works the check out again with them.
+  void eingabenGeandert();
+  // The texts and the diagram for the inputs as they stand, in place of the former ones.
+  void zeigeErgebnis();
   void einpassen();
+
+  QLineEdit* txtFuelltemperatur_ = nullptr;
+  QComboBox* cboMedium_ = nullptr;
+  QLineEdit* txtGlykolanteil_ = nullptr;
+  QLineEdit* txtMindestdruck_ = nullptr;
+  QLabel* lblFehlerFuelltemperatur_ = nullptr;
+  QLabel* lblFehlerGlykolanteil_ = nullptr;
+  QLabel* lblFehlerMindestdruck_ = nullptr;
+  QWidget* ergebnis_ = nullptr;
 
   QWidget* seite_ = nullptr;
   QScrollArea* rolle_ = nullptr;
@@ -36,4 +63,6 @@ class frmGegenpruefung : public QDialog {
   const Projekt& projekt_;
   Dialoge& dialoge_;
   const char dezimal_;
+  // What the window works the check out with: the project's own until the engineer changes them.
+  Nachweiseingaben eingaben_;
 };

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,8 @@
 #include "gui/basis/tastatur.h"
 #include "kern/rechnung/d4751.h"
 #include "kern/rechnung/ergebnisweg.h"
+#include "kern/rechnung/formeingaben.h"
+#include "kern/zahlen.h"
 
 namespace {
 
@@ -284,6 +287,13 @@ void frmVarneko::baueWasserinhalt(Aufbau& aufbau) {
   lblWasserinhalt_->setObjectName(QStringLiteral("lblWasserinhalt"));
   lblWasserinhalt_->setMinimumHeight(lblWasserinhalt_->fontMetrics().height());
   aufbau.ganzeZeile(lblWasserinhalt_);
+  // Where inputs taken over from a file came from, and what is left to type; it stays while the
+  // engineer types, until a calculation passes.
+  lblUebernahme_ = KlartextLabel(QString(), aufbau.beschriftungsschrift, aufbau.panel);
+  lblUebernahme_->setObjectName(QStringLiteral("lblUebernahme"));
+  lblUebernahme_->setWordWrap(true);
+  lblUebernahme_->hide();
+  aufbau.ganzeZeile(lblUebernahme_);
 }
 
 void frmVarneko::baueGefaessUndKnoepfe(Aufbau& aufbau) {
@@ -370,7 +380,7 @@ void frmVarneko::showEvent(QShowEvent* ereignis) {
   QWidget::showEvent(ereignis);
   if (ersteAnzeige_ && !ereignis->spontaneous()) {
     ersteAnzeige_ = false;
-    feld(Eingabefeld::Leistung)->setFocus();
+    feld(startfokus_)->setFocus();
   }
 }
 
@@ -407,6 +417,63 @@ void frmVarneko::waehleWieder(QRadioButton* knopf) {
   const QSignalBlocker stumm(knopf);
   knopf->setChecked(true);
   gewaehlt_ = knopf;
+}
+
+Anlagenart frmVarneko::anlagenart() const {
+  if (gewaehlt_ == optOffenBlatt1_) return Anlagenart::OffenBlatt1;
+  if (gewaehlt_ == optFestBrennst_) return Anlagenart::FesteBrennstoffe;
+  if (gewaehlt_ == optIndirektBeheiz_) return Anlagenart::IndirekteBeheizung;
+  return Anlagenart::GeschlossenBlatt2;
+}
+
+QRadioButton* frmVarneko::knopf(Anlagenart art) const {
+  switch (art) {
+    case Anlagenart::OffenBlatt1:
+      return optOffenBlatt1_;
+    case Anlagenart::FesteBrennstoffe:
+      return optFestBrennst_;
+    case Anlagenart::IndirekteBeheizung:
+      return optIndirektBeheiz_;
+    case Anlagenart::GeschlossenBlatt2:
+      break;
+  }
+  return optGeschlBlatt2_;
+}
+
+void frmVarneko::fuelle(const Formeingaben& eingaben, const QString& zeile) {
+  const Eingabetexte texte = EingabetexteAus(eingaben, dezimal_);
+  // A value from a file may be longer than the box lets the engineer type ("51,37" kW); it is
+  // shown whole, never cut, and the box takes as many characters as it holds.
+  auto setze = [this](Eingabefeld welches, const QString& inhalt) {
+    const int grenze = kFelder[static_cast<std::size_t>(welches)].maxLaenge;
+    if (grenze > 0) feld(welches)->setMaxLength(std::max(grenze, static_cast<int>(inhalt.size())));
+    feld(welches)->setText(inhalt);
+  };
+  for (int i = 0; i < kGepruefteFelder; ++i) {
+    const auto welches = static_cast<Eingabefeld>(i);
+    setze(welches, KernText(texte[welches]));
+  }
+  setze(Eingabefeld::KatalogGefaess, KernText(KatalogtextAus(eingaben, dezimal_)));
+  // The choice as it was made, not as a click makes it: its warnings were shown back then.
+  waehleWieder(knopf(eingaben.art));
+  setzeAnlagenart();
+  rechnungVerwerfen();
+  gefaessWarnung_ = false;
+  angenommen_.reset();
+  lblUebernahme_->setText(zeile);
+  lblUebernahme_->setVisible(!zeile.isEmpty());
+
+  // The boxes the check chain cannot fill in by itself.
+  startfokus_ = Eingabefeld::Leistung;
+  for (Eingabefeld pflicht :
+       {Eingabefeld::Leistung, Eingabefeld::Hoehe, Eingabefeld::HoechstTemperatur,
+        Eingabefeld::Vorlauf, Eingabefeld::Ruecklauf}) {
+    if (text(pflicht).isEmpty()) {
+      startfokus_ = pflicht;
+      break;
+    }
+  }
+  feld(startfokus_)->setFocus();
 }
 
 void frmVarneko::zeige(const Hinweis& hinweis) {
@@ -496,6 +563,11 @@ void frmVarneko::rechne() {
   }
   txtGefaessgroesse_->setText(KernText(gefaess.groesse));
   lblWasserinhalt_->setText(KernText(gefaess.wasserinhalt));
+  lblUebernahme_->clear();
+  lblUebernahme_->hide();
+  angenommen_ = FormeingabenAus(anlagenart(), texte,
+                                text(Eingabefeld::KatalogGefaess).toStdString(), dezimal_);
+  emit eingabenAngenommen(*angenommen_);
   // Shown grey in the empty box, which "Weiter" fills with it; a screen reader reads it from the
   // description, as the grey text is only drawn.
   const std::optional<int> vorschlag = VorschlagKatalogGefaess(daten_);
@@ -537,6 +609,11 @@ void frmVarneko::HDAnsehen() {
       break;
   }
   gefaessWarnung_ = weg.gefaessWarnung;
+  if (angenommen_) {
+    // The vessel the result was worked out with belongs to the inputs saved with it.
+    angenommen_->katalogGefaess = ZahlLokal(katalog->text().toStdString(), dezimal_);
+    emit eingabenAngenommen(*angenommen_);
+  }
   if (weg.gefaessWarnung) zeige(Eingabemeldung::GefaessZuKlein());
   // Where the engineer goes on after "Zurück", for another vessel.
   katalog->setFocus();

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "kern/anlagendaten.h"
+#include "kern/eingaben.h"
 #include "kern/rechnung/eingabepruefung.h"
 
 class Dialoge;
@@ -32,7 +34,16 @@ class frmVarneko : public QWidget {
   // The text box of a field.
   QLineEdit* feld(Eingabefeld welches) const;
 
+  // Fills every box and chooses the kind of plant, without the choice's messages; a calculation
+  // shown before is withdrawn, so "Rechnen" comes next. The focus goes to the first required box
+  // left empty, or else to the first box. `zeile`, when given, says under the boxes where the
+  // inputs came from and what is still to be typed.
+  void fuelle(const Formeingaben& eingaben, const QString& zeile = QString());
+
  signals:
+  // The inputs a passed "Rechnen" accepted, the texts it filled in included, and again with the
+  // catalogue vessel once "Weiter" has taken it.
+  void eingabenAngenommen(const Formeingaben& eingaben);
   // "Weiter" has worked out the result: the result page is to be shown.
   void ergebnisGewuenscht();
 
@@ -70,6 +81,8 @@ class frmVarneko : public QWidget {
   void setzeAnlagenart();
   // The kind of plant chosen before, selected again without its handler.
   void waehleWieder(QRadioButton* knopf);
+  Anlagenart anlagenart() const;
+  QRadioButton* knopf(Anlagenart art) const;
   void zeige(const Hinweis& hinweis);
   void eingabefehler();
   QString text(Eingabefeld welches) const;
@@ -78,6 +91,10 @@ class frmVarneko : public QWidget {
   Dialoge& dialoge_;
   const char dezimal_;
   bool ersteAnzeige_ = true;
+  // Where the focus goes when the form is first shown.
+  Eingabefeld startfokus_ = Eingabefeld::Leistung;
+  // What the last passed "Rechnen" accepted.
+  std::optional<Formeingaben> angenommen_;
   // The last "Weiter" found the vessel too small: "Zurück" may ask for a new set pressure.
   bool gefaessWarnung_ = false;
 
@@ -86,6 +103,7 @@ class frmVarneko : public QWidget {
   QLineEdit* txtGefaessgroesse_ = nullptr;
   QLabel* lblWasserinhalt_ = nullptr;
   QLabel* lblVorschlag_ = nullptr;
+  QLabel* lblUebernahme_ = nullptr;
   QRadioButton* optOffenBlatt1_ = nullptr;
   QRadioButton* optGeschlBlatt2_ = nullptr;
   QRadioButton* optFestBrennst_ = nullptr;

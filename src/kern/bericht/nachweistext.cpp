@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "kern/rechnung/d4751.h"
 #include "kern/zahlen.h"
@@ -11,16 +13,107 @@ namespace {
 constexpr char kPraefix[] = "DIN EN 12828: ";
 constexpr char kNachweisMitStrgN[] = " – Nachweis mit Strg+N";
 constexpr char kEingabeformular[] = "Eingabeformular";
-
-// An input as the engineer typed it or the report shows it.
-std::string Eingabe(double wert, char dezimal) {
-  return TextLokal(static_cast<float>(wert), dezimal);
-}
+constexpr char kGegenpruefung[] = "Gegenprüfung";
 
 std::string MitEinheit(std::string zahl, const char* einheit) { return zahl + " " + einheit; }
 
+// A decimal as short as it can be written without changing it, up to nine places: a typed input
+// or a fixed value of the rules reads as it was typed.
+constexpr int kHoechstStellen = 9;
+
+int KuerzesteStellen(double wert) {
+  for (int k = 0; k < kHoechstStellen; ++k) {
+    if (Runden(wert, k) == wert) return k;
+  }
+  return kHoechstStellen;
+}
+
+// An input as the engineer typed it.
+std::string Eingabe(double wert, char dezimal) {
+  return Festkomma(wert, KuerzesteStellen(wert), dezimal);
+}
+
+enum class Rundung { Halb, Auf, Ab };
+
+double Gerundet(double wert, Rundung art, int stellen) {
+  switch (art) {
+    case Rundung::Auf:
+      return Aufrunden(wert, stellen);
+    case Rundung::Ab:
+      return Abrunden(wert, stellen);
+    case Rundung::Halb:
+      break;
+  }
+  return Runden(wert, stellen);
+}
+
+// A number put into a formula: a fixed one (typed, or a value of the rules) as it stands, a
+// computed one with at least `stellen` decimals and more where the result needs them.
+struct Glied {
+  double wert;
+  int stellen;
+  bool fest;
+};
+
+Glied Fest(double wert) { return {wert, 0, true}; }
+Glied Gerechnet(double wert, int stellen) { return {wert, stellen, false}; }
+
+using Formel = std::function<double(const std::vector<double>&)>;
+
+constexpr int kMehrStellen = 6;
+
+// A row whose numbers add up: the numbers put in are shown with as many decimals as it takes
+// for the formula, worked with exactly those numbers, to give the result shown (rounded as
+// shown); where no such precision is found the result reads "≈". `muster` holds '@' for each
+// number in order.
+Rechenzeile Zeile(std::string bezeichnung, std::string formel, const std::string& muster,
+                  const std::vector<Glied>& glieder, const Formel& rechnung, double ergebnis,
+                  Rundung art, int stellen, const char* einheit, char d) {
+  const double soll = Gerundet(ergebnis, art, stellen);
+  std::string einsetzung;
+  bool passt = false;
+  for (int mehr = 0; mehr <= kMehrStellen && !passt; ++mehr) {
+    std::vector<double> werte;
+    std::vector<std::string> texte;
+    for (const Glied& g : glieder) {
+      const int k = g.fest ? KuerzesteStellen(g.wert) : g.stellen + mehr;
+      werte.push_back(Runden(g.wert, k));
+      texte.push_back(Festkomma(g.wert, k, d));
+    }
+    einsetzung.clear();
+    std::size_t naechstes = 0;
+    for (char zeichen : muster) {
+      if (zeichen == '@' && naechstes < texte.size()) {
+        einsetzung += texte[naechstes++];
+      } else {
+        einsetzung += zeichen;
+      }
+    }
+    passt = Gerundet(rechnung(werte), art, stellen) == soll;
+  }
+  std::string text = Festkomma(soll, stellen, d);
+  if (*einheit != '\0') text = MitEinheit(text, einheit);
+  if (!passt) text = "≈ " + text;
+  if (art == Rundung::Auf) text += " (aufgerundet)";
+  if (art == Rundung::Ab) text += " (abgerundet)";
+  return {std::move(bezeichnung), std::move(formel), einsetzung, text};
+}
+
+bool IstGlykol(const Nachweiseingaben& n) { return n.medium == Medium::Ethylenglykol; }
+
+std::string Waermetraeger(const Nachweiseingaben& n, char d) {
+  if (!IstGlykol(n)) return "Wasser";
+  return "Ethylenglykol " + MitEinheit(Eingabe(n.glykolanteil, d), "Vol.-%");
+}
+
+// Where the fluid's densities come from.
+std::string Dichtequelle(const Gegenpruefung& g, char d) {
+  if (IstGlykol(g.ein.nachweis)) return "Tabelle ASHRAE Fundamentals";
+  return "IAPWS-IF97 bei " + MitEinheit(Festkomma(g.dichteDruck, 2, d), "bar") + " abs.";
+}
+
 std::vector<Eingabezeile> Eingaben(const Gegenpruefungseingaben& e, char d) {
-  return {
+  std::vector<Eingabezeile> zeilen = {
       {"Wasserinhalt der Anlage", "VA", MitEinheit(Eingabe(e.wasserinhalt, d), "l"),
        "aus der Berechnung"},
       {"Höchste Betriebstemperatur", "t", MitEinheit(Eingabe(e.temperatur, d), "°C"),
@@ -31,67 +124,116 @@ std::vector<Eingabezeile> Eingaben(const Gegenpruefungseingaben& e, char d) {
       {"Rücklauftemperatur", "tr", MitEinheit(Eingabe(e.ruecklauf, d), "°C"), kEingabeformular},
       {"Gefäßgröße aus Katalog", "Vk", MitEinheit(Eingabe(e.katalogGefaess, d), "l"),
        kEingabeformular},
+      {"Fülltemperatur", "tf", MitEinheit(Eingabe(e.nachweis.fuelltemperatur, d), "°C"),
+       kGegenpruefung},
   };
+  if (e.nachweis.mindestdruck) {
+    zeilen.push_back({"Mindestdruck Wärmeerzeuger/Pumpe", "pZ",
+                      MitEinheit(Eingabe(*e.nachweis.mindestdruck, d), "bar"), kGegenpruefung});
+  }
+  return zeilen;
 }
 
 std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
   const Gegenpruefungseingaben& e = g.ein;
   const std::string eins = Konstante(kAtmosphaere, d);
   const std::string grenze = Konstante(kGrenzeAbstand, d);
+  const Glied va = Fest(e.wasserinhalt);
   std::vector<Rechenzeile> werte;
-  werte.push_back({"Ausdehnung des Wassers", "n",
+  werte.push_back({"Ausdehnung nach Tabelle (DIN 4751)", "n4751",
                    "Tabelle der Berechnung bei " + MitEinheit(Eingabe(e.temperatur, d), "°C"),
-                   Festkomma(e.ausdehnung, 4, d)});
-  werte.push_back({"Ausdehnungsvolumen", "Ve = n · VA",
-                   Festkomma(e.ausdehnung, 4, d) + " · " + Eingabe(e.wasserinhalt, d),
-                   Volumen(g.ausdehnvolumen, d)});
+                   Eingabe(e.ausdehnung, d)});
+  werte.push_back(Zeile(
+      IstGlykol(e.nachweis) ? "Ausdehnung des Wärmeträgers" : "Ausdehnung des Wassers",
+      "n = ρ(" + MitEinheit(Eingabe(e.nachweis.fuelltemperatur, d), "°C") + ") / ρ(" +
+          MitEinheit(Eingabe(e.temperatur, d), "°C") + ") − " + eins + " (" + Dichtequelle(g, d) +
+          ")",
+      "@ / @ − " + eins, {Gerechnet(g.dichteFuellung, 2), Gerechnet(g.dichteHeiss, 2)},
+      [](const std::vector<double>& w) { return std::max(0.0, w[0] / w[1] - 1); }, g.ausdehnung,
+      Rundung::Halb, 5, "", d));
+  werte.push_back(Zeile(
+      "Ausdehnungsvolumen", "Ve = n · VA", "@ · @", {Gerechnet(g.ausdehnung, 5), va},
+      [](const std::vector<double>& w) { return w[0] * w[1]; }, g.ausdehnvolumen, Rundung::Halb, 2,
+      "l", d));
   const std::string vorlage = Konstante(kVorlageAnteil, d);
   const std::string mindestens = Konstante(kVorlageMindestens, d);
-  werte.push_back({"Wasservorlage", "VV = max(" + vorlage + " · VA; " + mindestens + ")",
-                   "max(" + vorlage + " · " + Eingabe(e.wasserinhalt, d) + "; " + mindestens + ")",
-                   Volumen(g.wasservorlage, d)});
+  werte.push_back(Zeile(
+      "Wasservorlage", "VV = max(" + vorlage + " · VA; " + mindestens + ")",
+      "max(" + vorlage + " · @; " + mindestens + ")", {va},
+      [](const std::vector<double>& w) {
+        return std::max(kVorlageAnteil * w[0], kVorlageMindestens);
+      },
+      g.wasservorlage, Rundung::Halb, 2, "l", d));
   const std::string proBar = Konstante(D4751::kMeterWassersaeuleProBar, d);
-  werte.push_back({"Statischer Druck", "pst = H / " + proBar, Eingabe(e.hoehe, d) + " / " + proBar,
-                   Druck(g.statisch, d)});
+  werte.push_back(Zeile(
+      "Statischer Druck", "pst = H / " + proBar, "@ / " + proBar, {Fest(e.hoehe)},
+      [](const std::vector<double>& w) { return w[0] / D4751::kMeterWassersaeuleProBar; },
+      g.statisch, Rundung::Halb, 2, "bar", d));
   if (g.saettigung > 0) {
-    werte.push_back({"Verdampfungsdruck", "pD = ps(t) − " + eins + " (ps nach IAPWS-IF97)",
-                     Festkomma(g.saettigung, 2, d) + " − " + eins, Druck(g.verdampfung, d)});
+    werte.push_back(Zeile(
+        "Verdampfungsdruck", "pD = ps(t) − " + eins + " (ps nach IAPWS-IF97)", "@ − " + eins,
+        {Gerechnet(g.saettigung, 2)},
+        [](const std::vector<double>& w) { return w[0] - kAtmosphaere; }, g.verdampfung,
+        Rundung::Halb, 2, "bar", d));
   } else {
     werte.push_back({"Verdampfungsdruck", "pD = 0 bis " + Konstante(kSiedegrenze, d) + " °C", "",
                      Druck(g.verdampfung, d)});
   }
   const std::string zuschlag = Konstante(kVordruckZuschlag, d);
-  werte.push_back(
-      {"Mindest-Vordruck", "p0 = pst + pD + " + zuschlag,
-       Festkomma(g.statisch, 2, d) + " + " + Festkomma(g.verdampfung, 2, d) + " + " + zuschlag,
-       Druck(g.vordruck, d)});
+  const Formel summe = [](const std::vector<double>& w) { return w[0] + w[1] + kVordruckZuschlag; };
+  if (e.nachweis.mindestdruck) {
+    werte.push_back(Zeile(
+        "Mindest-Vordruck", "p0 = max(pst + pD + " + zuschlag + "; pZ)",
+        "max(@ + @ + " + zuschlag + "; @)",
+        {Gerechnet(g.statisch, 2), Gerechnet(g.verdampfung, 2), Fest(*e.nachweis.mindestdruck)},
+        [summe](const std::vector<double>& w) { return std::max(summe(w), w[2]); }, g.vordruck,
+        Rundung::Auf, 2, "bar", d));
+  } else {
+    werte.push_back(Zeile("Mindest-Vordruck", "p0 = pst + pD + " + zuschlag, "@ + @ + " + zuschlag,
+                          {Gerechnet(g.statisch, 2), Gerechnet(g.verdampfung, 2)}, summe,
+                          g.vordruck, Rundung::Auf, 2, "bar", d));
+  }
   if (g.enddruckAnteilig) {
     const std::string anteil = Konstante(kAnteilUeberGrenze, d);
-    werte.push_back({"Enddruck", "pe = " + anteil + " · psv (psv über " + grenze + " bar)",
-                     anteil + " · " + Eingabe(e.abblasedruck, d), Druck(g.enddruck, d)});
+    werte.push_back(Zeile(
+        "Enddruck", "pe = " + anteil + " · psv (psv über " + grenze + " bar)", anteil + " · @",
+        {Fest(e.abblasedruck)},
+        [](const std::vector<double>& w) { return kAnteilUeberGrenze * w[0]; }, g.enddruck,
+        Rundung::Halb, 2, "bar", d));
   } else {
     const std::string abstand = Konstante(kAbstandSicherheitsventil, d);
-    werte.push_back({"Enddruck", "pe = psv − " + abstand + " (psv bis " + grenze + " bar)",
-                     Eingabe(e.abblasedruck, d) + " − " + abstand, Druck(g.enddruck, d)});
+    werte.push_back(Zeile(
+        "Enddruck", "pe = psv − " + abstand + " (psv bis " + grenze + " bar)", "@ − " + abstand,
+        {Fest(e.abblasedruck)},
+        [](const std::vector<double>& w) { return w[0] - kAbstandSicherheitsventil; }, g.enddruck,
+        Rundung::Halb, 2, "bar", d));
   }
   if (g.abblasedruckZuNiedrig) return werte;
 
-  const std::string pe = Festkomma(g.enddruck, 2, d);
-  const std::string p0 = Festkomma(g.vordruck, 2, d);
-  const std::string vk = Eingabe(e.katalogGefaess, d);
-  werte.push_back({"Druckfaktor", "Df = (pe + " + eins + ") / (pe − p0)",
-                   "(" + pe + " + " + eins + ") / (" + pe + " − " + p0 + ")",
-                   Festkomma(g.druckfaktor, 3, d)});
-  werte.push_back({"Mindest-Nennvolumen", "VN,min = (Ve + VV) · Df",
-                   "(" + Festkomma(g.ausdehnvolumen, 1, d) + " + " +
-                       Festkomma(g.wasservorlage, 1, d) + ") · " + Festkomma(g.druckfaktor, 3, d),
-                   MindestVolumen(g.mindestvolumen, d)});
+  const Glied pe = Gerechnet(g.enddruck, 2);
+  const Glied p0 = Gerechnet(g.vordruck, 2);
+  const Glied vk = Fest(e.katalogGefaess);
+  const Glied ve = Gerechnet(g.ausdehnvolumen, 2);
+  const Glied vv = Gerechnet(g.wasservorlage, 2);
+  werte.push_back(Zeile(
+      "Druckfaktor", "Df = (pe + " + eins + ") / (pe − p0)", "(@ + " + eins + ") / (@ − @)",
+      {pe, pe, p0},
+      [](const std::vector<double>& w) { return (w[0] + kAtmosphaere) / (w[1] - w[2]); },
+      g.druckfaktor, Rundung::Halb, 3, "", d));
+  werte.push_back(Zeile(
+      "Mindest-Nennvolumen", "VN,min = (Ve + VV) · Df", "(@ + @) · @",
+      {ve, vv, Gerechnet(g.druckfaktor, 3)},
+      [](const std::vector<double>& w) { return (w[0] + w[1]) * w[2]; }, g.mindestvolumen,
+      Rundung::Auf, 1, "l", d));
   const std::string formelMin = "pa,min = (p0 + " + eins + ") · Vk / (Vk − VV) − " + eins;
   if (g.fuelldruckMin) {
-    werte.push_back({"Fülldruck, untere Grenze", formelMin,
-                     "(" + p0 + " + " + eins + ") · " + vk + " / (" + vk + " − " +
-                         Festkomma(g.wasservorlage, 1, d) + ") − " + eins,
-                     Druck(*g.fuelldruckMin, d)});
+    werte.push_back(Zeile(
+        "Fülldruck, untere Grenze", formelMin, "(@ + " + eins + ") · @ / (@ − @) − " + eins,
+        {p0, vk, vk, vv},
+        [](const std::vector<double>& w) {
+          return (w[0] + kAtmosphaere) * w[1] / (w[2] - w[3]) - kAtmosphaere;
+        },
+        *g.fuelldruckMin, Rundung::Auf, 2, "bar", d));
   } else {
     werte.push_back({"Fülldruck, untere Grenze", formelMin, "Vk nicht größer als VV", "–"});
   }
@@ -99,10 +241,14 @@ std::vector<Rechenzeile> Werte(const Gegenpruefung& g, char d) {
   const std::string formelMax =
       "pa,max = 1 / (1 / (pe + " + eins + ") + Ve / (Vk · (p0 + " + eins + "))) − " + eins;
   if (g.fuelldruckMax) {
-    werte.push_back({"Fülldruck, obere Grenze", formelMax,
-                     "1 / (1 / (" + pe + " + " + eins + ") + " + Festkomma(g.ausdehnvolumen, 1, d) +
-                         " / (" + vk + " · (" + p0 + " + " + eins + "))) − " + eins,
-                     Druck(*g.fuelldruckMax, d)});
+    werte.push_back(Zeile(
+        "Fülldruck, obere Grenze", formelMax,
+        "1 / (1 / (@ + " + eins + ") + @ / (@ · (@ + " + eins + "))) − " + eins, {pe, ve, vk, p0},
+        [](const std::vector<double>& w) {
+          return 1 / (1 / (w[0] + kAtmosphaere) + w[1] / (w[2] * (w[3] + kAtmosphaere))) -
+                 kAtmosphaere;
+        },
+        *g.fuelldruckMax, Rundung::Ab, 2, "bar", d));
   } else {
     werte.push_back({"Fülldruck, obere Grenze", formelMax, "kein Gefäß", "–"});
   }
@@ -140,12 +286,68 @@ std::string Din4751Urteil(const Din4751Seite& s, char d) {
 
 std::string Fuelldruck(const Gegenpruefung& g, char d) {
   if (g.abblasedruckZuNiedrig) return "keiner: Abblasedruck zu niedrig";
-  if (!g.fuelldruckMin) return "keiner: das Gefäß ist nicht größer als die Wasservorlage";
-  if (!g.bestanden) {
-    return "keiner: die untere Grenze " + Druck(*g.fuelldruckMin, d) + " liegt über der oberen " +
-           Druck(g.fuelldruckMax.value_or(0), d);
+  if (!g.fuelldruckUnten) return "keiner: das Gefäß ist nicht größer als die Wasservorlage";
+  const double unten = *g.fuelldruckUnten;
+  const double oben = g.fuelldruckOben.value_or(0);
+  // Both ends as an installer sets them; when they cross, no pressure satisfies both.
+  if (unten > oben) {
+    return "keiner: die untere Grenze " + Druck(unten, d) + " liegt über der oberen " +
+           Druck(oben, d);
   }
-  return Festkomma(*g.fuelldruckMin, 2, d) + " bis " + Druck(g.fuelldruckMax.value_or(0), d);
+  if (!g.bestanden) {
+    return "keiner: das Gefäß ist kleiner als VN,min = " + MindestVolumen(g.mindestvolumen, d);
+  }
+  return Festkomma(unten, 2, d) + " bis " + Druck(oben, d);
+}
+
+std::string Vordruckherkunft(const Gegenpruefung& g, char d) {
+  const std::string regel = "pst + pD + " + Konstante(kVordruckZuschlag, d) + " bar";
+  if (g.vordruckAusMindestdruck) {
+    return "p0 aus dem Mindestdruck pZ = " + Druck(*g.ein.nachweis.mindestdruck, d) + " (über " +
+           regel + ")";
+  }
+  return "p0 aus " + regel;
+}
+
+std::string Ausdehnungsvergleich(const Gegenpruefung& g, char d) {
+  const bool glykol = IstGlykol(g.ein.nachweis);
+  std::string text =
+      "Ausdehnung: n = " + Festkomma(g.ausdehnung, 5, d) + " (" + Waermetraeger(g.ein.nachweis, d) +
+      " von " + MitEinheit(Eingabe(g.ein.nachweis.fuelltemperatur, d), "°C") + " auf " +
+      MitEinheit(Eingabe(g.ein.temperatur, d), "°C") + ", " +
+      (glykol ? "Tabelle ASHRAE" : "IAPWS-IF97") +
+      ") gegenüber n4751 = " + Eingabe(g.ein.ausdehnung, d) + " (Tabelle der DIN 4751)";
+  if (g.tabellenende) {
+    text += "; Dichtetabelle reicht bis " + MitEinheit(Konstante(*g.tabellenende, d), "°C");
+  }
+  return text;
+}
+
+// DIN's own summary of the standard's scope (DIN EN 12828:2014-07): "Diese Norm legt die
+// Planungskriterien für Warmwasser-Heizungsanlagen in Gebäuden mit einer maximalen
+// Betriebstemperatur bis 105 °C fest." Above 110 °C Directive 2014/68/EU (Article 4(2)(a))
+// names "Baugruppen für die Erzeugung von Dampf oder Heißwasser mit einer Temperatur von über
+// 110 °C, die mindestens ein befeuertes oder anderweitig beheiztes Druckgerät mit
+// Überhitzungsrisiko aufweisen" (wording of its Austrian implementation, DDGV § 6); such plants
+// are steam boiler plants in the sense of the operating-safety rules.
+std::optional<std::string> Normgrenztext(const Gegenpruefung& g, char d) {
+  const std::string t = MitEinheit(Eingabe(g.ein.temperatur, d), "°C");
+  switch (g.grenze) {
+    case Normgrenze::Innerhalb:
+      return std::nullopt;
+    case Normgrenze::Ausserhalb:
+      return "Normgrenze: DIN EN 12828 gilt für Warmwasser-Heizungsanlagen mit einer maximalen "
+             "Betriebstemperatur bis " +
+             MitEinheit(Konstante(kGrenzeNorm, d), "°C") + "; bei " + t +
+             " liegt die Anlage außerhalb";
+    case Normgrenze::Dampfkessel:
+      break;
+  }
+  return "Normgrenze: über " + MitEinheit(Konstante(kGrenzeDampfkessel, d), "°C") + " (" + t +
+         ") außerhalb der DIN EN 12828 (bis " + MitEinheit(Konstante(kGrenzeNorm, d), "°C") +
+         "); Baugruppe zur Erzeugung von Heißwasser über " +
+         MitEinheit(Konstante(kGrenzeDampfkessel, d), "°C") +
+         " (Richtlinie 2014/68/EU, Art. 4 Abs. 2 a): Regeln für Dampfkessel";
 }
 
 }  // namespace
@@ -163,9 +365,7 @@ std::string Volumen(double liter, char dezimal) {
 }
 
 std::string MindestVolumen(double liter, char dezimal) {
-  // A value that is a whole tenth but for the last bits of the arithmetic stays that tenth.
-  const double aufgerundet = std::ceil(liter * 10 - 1e-9) / 10;
-  return MitEinheit(Festkomma(aufgerundet, 1, dezimal), "l");
+  return MitEinheit(Festkomma(Aufrunden(liter, 1), 1, dezimal), "l");
 }
 
 Nachweistext SchreibeNachweis(const Nachweis& nachweis, char dezimal) {
@@ -175,9 +375,12 @@ Nachweistext SchreibeNachweis(const Nachweis& nachweis, char dezimal) {
   text.werte = Werte(g, dezimal);
   text.urteil = Urteil(g, dezimal);
   text.din4751 = Din4751Urteil(nachweis.din4751, dezimal);
-  text.vordruck =
-      g.abblasedruckZuNiedrig ? "keiner: Abblasedruck zu niedrig" : Druck(g.vordruck, dezimal);
+  text.vordruck = g.abblasedruckZuNiedrig ? "keiner: Abblasedruck zu niedrig"
+                                          : Druck(g.vordruckEinstellen, dezimal);
   text.fuelldruck = Fuelldruck(g, dezimal);
+  text.vordruckHerkunft = Vordruckherkunft(g, dezimal);
+  text.ausdehnung = Ausdehnungsvergleich(g, dezimal);
+  text.normgrenze = Normgrenztext(g, dezimal);
   return text;
 }
 
@@ -187,14 +390,22 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& g, char dezimal)
     hinweis += "Abblasedruck zu niedrig für diese Anlage";
   } else if (!g.bestanden) {
     hinweis += "Gefäß zu klein, mindestens " + MindestVolumen(g.mindestvolumen, dezimal);
-  } else if (!g.vorschaltgefaess) {
+  } else if (!g.vorschaltgefaess && g.grenze == Normgrenze::Innerhalb) {
     return std::nullopt;
   }
+  const bool erstes = hinweis.size() == sizeof kPraefix - 1;
   if (g.vorschaltgefaess) {
-    hinweis += hinweis.size() > sizeof kPraefix - 1
-                   ? "; Vorschaltgefäß erforderlich"
-                   : "Vorschaltgefäß erforderlich (Rücklauf über " +
-                         MitEinheit(Konstante(kMembranGrenze, dezimal), "°C") + ")";
+    hinweis += !erstes ? "; Vorschaltgefäß erforderlich"
+                       : "Vorschaltgefäß erforderlich (Rücklauf über " +
+                             MitEinheit(Konstante(kMembranGrenze, dezimal), "°C") + ")";
+  }
+  if (g.grenze != Normgrenze::Innerhalb) {
+    if (hinweis.size() > sizeof kPraefix - 1) hinweis += "; ";
+    hinweis +=
+        g.grenze == Normgrenze::Dampfkessel
+            ? "über " + MitEinheit(Konstante(kGrenzeDampfkessel, dezimal), "°C") +
+                  " Regeln für Dampfkessel"
+            : "über " + MitEinheit(Konstante(kGrenzeNorm, dezimal), "°C") + " außerhalb der Norm";
   }
   return hinweis + kNachweisMitStrgN;
 }

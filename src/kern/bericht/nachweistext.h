@@ -26,10 +26,14 @@ struct Rechenzeile {
 struct Nachweistext {
   std::vector<Eingabezeile> eingaben;
   std::vector<Rechenzeile> werte;
-  std::string urteil;      // the verdict of the cross-check, one line
-  std::string din4751;     // DIN 4751's result for the same plant, one line
-  std::string vordruck;    // the pre-pressure to set
-  std::string fuelldruck;  // the cold fill pressure: a window, or why there is none
+  std::string urteil;            // the verdict of the cross-check, one line
+  std::string din4751;           // DIN 4751's result for the same plant, one line
+  std::string vordruck;          // the pre-pressure to set
+  std::string fuelldruck;        // the cold fill pressure: a window, or why there is none
+  std::string vordruckHerkunft;  // which term set p0
+  std::string ausdehnung;        // the fluid's n beside DIN 4751's table value
+  // Where the plant lies outside the standard: above 105 °C, and above 110 °C.
+  std::optional<std::string> normgrenze;
 };
 
 inline constexpr char kNachweisTitel[] = "Gegenprüfung nach DIN EN 12828";
@@ -50,7 +54,8 @@ std::optional<std::string> NachweisHinweis(const Gegenpruefung& pruefung, char d
 std::optional<std::string> Berichtsvermerk(const Anlagendaten& daten, char dezimal);
 
 // Numbers as the cross-check shows them: pressures with two decimals, volumes with one, VN,min
-// rounded up to the next tenth of a litre so that a vessel of the size shown always passes.
+// rounded up to the next tenth of a litre so that a vessel of the size shown always passes (the
+// verdict compares with that same value).
 std::string Druck(double bar, char dezimal);
 std::string Volumen(double liter, char dezimal);
 std::string MindestVolumen(double liter, char dezimal);

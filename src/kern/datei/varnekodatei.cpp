@@ -1,12 +1,730 @@
 #include "kern/datei/varnekodatei.h"
 
-#include "kern/datei/projektdatei.h"
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-Ergebnis<GelesenesVarneko> LeseVarneko(std::string_view /*bytes*/) {
-  return Fehlschlag{std::string(kNichtGeladen), "Noch nicht gebaut."};
+#include "kern/datei/projektdatei.h"
+#include "kern/rechnung/d4751.h"
+#include "kern/rechnung/eingabepruefung.h"
+
+namespace {
+
+// Read into a sorted map (a lookup or an insertion stays fast however many keys a file holds),
+// written from one that keeps the order in which the keys were put in.
+using Json = nlohmann::json;
+using GeordnetesJson = nlohmann::ordered_json;
+
+// A project text holds at most this many bytes; no address or name comes near it.
+constexpr std::size_t kTextHoechstens = 1000;
+
+// The file nests three levels deep (file, "eingaben", "anteile"); the rest is room for what a
+// later version may add. Anything deeper is refused before the parser sees it.
+constexpr std::size_t kTiefeHoechstens = 8;
+
+// At most so many unknown keys are named in the note.
+constexpr std::size_t kUnbekannteGenannt = 3;
+
+// The keys of the project texts 1 to 11.
+constexpr std::array<const char*, kProjekttexte + 1> kTextschluessel = {"",
+                                                                        "projektNr",
+                                                                        "bearbeiter",
+                                                                        "datum",
+                                                                        "bauherrName",
+                                                                        "bauherrVorname",
+                                                                        "bauherrStrasse",
+                                                                        "bauherrOrt",
+                                                                        "bauherrTelefon",
+                                                                        "baustelleStrasse",
+                                                                        "baustelleOrt",
+                                                                        "baustelleTelefon"};
+
+// The keys of the shares of heating-surface types 1 to 5.
+constexpr std::array<const char*, kFlaechenarten + 1> kAnteilschluessel = {
+    "", "radiatoren", "heizplatten", "konvektoren", "flaechenheizung", "luftgeraete"};
+
+struct Artname {
+  Anlagenart art;
+  const char* name;
+};
+constexpr Artname kArten[] = {{Anlagenart::GeschlossenBlatt2, "geschlossen"},
+                              {Anlagenart::OffenBlatt1, "offen"},
+                              {Anlagenart::FesteBrennstoffe, "festeBrennstoffe"},
+                              {Anlagenart::IndirekteBeheizung, "indirekteBeheizung"}};
+
+// The catalogue box is not checked by the form; the file takes what the data block of the old
+// project file takes.
+constexpr Eingabebereich kKatalogGefaess{-1000, false, 10000};
+
+// The boxes with one number each, in the order of the file.
+struct Zahlfeld {
+  const char* name;
+  Eingabebereich bereich;
+  std::optional<double> Formeingaben::*wert;
+};
+constexpr Zahlfeld kZahlfelder[] = {
+    {"leistung", Eingabebereiche::kLeistung, &Formeingaben::leistung},
+    {"hoehe", Eingabebereiche::kHoehe, &Formeingaben::hoehe},
+    {"abblasedruck", Eingabebereiche::kAbblasedruck, &Formeingaben::abblasedruck},
+    {"hoechstTemperatur", Eingabebereiche::kHoechstTemperatur, &Formeingaben::hoechstTemperatur},
+    {"vorlauf", Eingabebereiche::kVorlauf, &Formeingaben::vorlauf},
+    {"ruecklauf", Eingabebereiche::kRuecklauf, &Formeingaben::ruecklauf},
+    {"wasserinhalt", Eingabebereiche::kWasserinhalt, &Formeingaben::wasserinhalt},
+};
+constexpr const char* kAnteile = "anteile";
+constexpr const char* kKatalog = "katalogGefaess";
+
+std::string Pfad(const std::string& eltern, std::string_view name) {
+  return eltern.empty() ? std::string(name) : eltern + '.' + std::string(name);
 }
 
-Ergebnis<std::string> SchreibeVarneko(const PersDat& /*persDat*/, const Formeingaben& /*eingaben*/,
-                                      const Anlagendaten& /*ergebnis*/) {
-  return Fehlschlag{{}, "Noch nicht gebaut."};
+std::string Genannt(std::string_view pfad) { return "„" + std::string(pfad) + "“"; }
+
+// --- Characters ---------------------------------------------------------------------------
+
+// The code point at `pos` and its length in bytes; length 0 where the bytes there are no UTF-8
+// (overlong forms, surrogates and values above U+10FFFF included).
+struct Zeichen {
+  char32_t wert;
+  std::size_t laenge;
+};
+
+Zeichen LiesZeichen(std::string_view text, std::size_t pos) {
+  const auto b = static_cast<unsigned char>(text[pos]);
+  if (b < 0x80) return {b, 1};
+  const std::size_t folgende = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+  if (folgende == 0 || b > 0xF4 || folgende >= text.size() - pos) return {0, 0};
+  char32_t wert = b & (0x3F >> folgende);
+  for (std::size_t k = 1; k <= folgende; ++k) {
+    const auto f = static_cast<unsigned char>(text[pos + k]);
+    if ((f & 0xC0) != 0x80) return {0, 0};
+    wert = (wert << 6) | (f & 0x3F);
+  }
+  const char32_t kleinste = folgende == 1 ? 0x80 : folgende == 2 ? 0x800 : 0x10000;
+  if (wert < kleinste || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return {0, 0};
+  return {wert, folgende + 1};
+}
+
+// C0 and C1 controls, DEL, and the line and paragraph separators: nothing a one-line text holds.
+bool IstSteuerzeichen(char32_t z) {
+  return z < 0x20 || (z >= 0x7F && z < 0xA0) || z == 0x2028 || z == 0x2029;
+}
+
+// The offset of the first byte that breaks UTF-8, or npos.
+std::size_t Utf8Fehler(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Zeichen z = LiesZeichen(text, pos);
+    if (z.laenge == 0) return pos;
+    pos += z.laenge;
+  }
+  return std::string_view::npos;
+}
+
+// What keeps a text from being a project text of the file, or nothing.
+std::optional<std::string> TextMangel(std::string_view text) {
+  if (text.size() > kTextHoechstens) {
+    return "ist länger als " + std::to_string(kTextHoechstens) + " Bytes";
+  }
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Zeichen z = LiesZeichen(text, pos);
+    if (z.laenge == 0) return std::string("ist kein gültiges UTF-8");
+    if (IstSteuerzeichen(z.wert)) {
+      return std::string("enthält ein Steuerzeichen oder einen Zeilenumbruch");
+    }
+    pos += z.laenge;
+  }
+  return std::nullopt;
+}
+
+// A key as a note may show it: control characters replaced, cut after 40 characters.
+std::string Anzeigename(std::string_view name) {
+  constexpr std::size_t kZeichenHoechstens = 40;
+  std::string anzeige;
+  std::size_t zeichen = 0;
+  for (std::size_t pos = 0; pos < name.size();) {
+    const Zeichen z = LiesZeichen(name, pos);
+    if (z.laenge == 0) return anzeige + "…";
+    if (++zeichen > kZeichenHoechstens) return anzeige + "…";
+    if (IstSteuerzeichen(z.wert)) {
+      anzeige += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+    } else {
+      anzeige.append(name.substr(pos, z.laenge));
+    }
+    pos += z.laenge;
+  }
+  return anzeige;
+}
+
+// --- Numbers ------------------------------------------------------------------------------
+
+// The shortest text that reads back as the same double, with a point, whatever the locale.
+std::string ZahlText(double wert) {
+  std::array<char, 32> puffer{};
+  const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+  return std::string(puffer.data(), ende);
+}
+
+std::string BereichText(const Eingabebereich& b) {
+  return (b.untenEingeschlossen ? ZahlText(b.unten) : "über " + ZahlText(b.unten)) + " bis unter " +
+         ZahlText(b.oben);
+}
+
+// What keeps a number from being an input of the file, or nothing.
+std::optional<std::string> ZahlMangel(double wert, const Eingabebereich& bereich) {
+  if (!std::isfinite(wert)) return std::string("ist keine endliche Zahl");
+  if (!bereich.enthaelt(wert)) {
+    return "liegt mit " + ZahlText(wert) +
+           " außerhalb des Bereichs, den das Eingabeformular annimmt (" + BereichText(bereich) +
+           ")";
+  }
+  return std::nullopt;
+}
+
+// A number as the file writes it: a whole number without a decimal point, any other as the
+// shortest decimal that reads back as the same double.
+GeordnetesJson Zahlwert(double wert) {
+  if (wert == std::trunc(wert) && std::fabs(wert) < 1e15) {
+    return GeordnetesJson(static_cast<std::int64_t>(wert));
+  }
+  return GeordnetesJson(wert);
+}
+
+// A single-precision result as the decimal it stands for (0.1f as 0.1, not 0.10000000149...);
+// null for a value that is no finite number.
+GeordnetesJson Einzelwert(float wert) {
+  if (!std::isfinite(wert)) return GeordnetesJson(nullptr);
+  std::array<char, 32> puffer{};
+  const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+  double genau = 0;
+  std::from_chars(puffer.data(), ende, genau);
+  return Zahlwert(genau);
+}
+
+// --- Reading: the look ahead --------------------------------------------------------------
+
+// The line (counted from 1) of the byte at `offset`.
+std::size_t ZeileBei(std::string_view bytes, std::size_t offset) {
+  offset = std::min(offset, bytes.size());
+  return 1 + static_cast<std::size_t>(std::count(
+                 bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// What one pass over the bytes finds before the parser runs: whether the nesting is deeper than
+// allowed (the parser and the tree would follow it as deep as it goes), and the line of every
+// key in the order the keys stand. A key is a string followed by a colon; in a file the parser
+// accepts, the parser reports the same keys in the same order.
+struct Vorschau {
+  std::size_t zuTiefInZeile = 0;  // 0 when the nesting is allowed
+  std::vector<std::uint32_t> schluesselzeilen;
+};
+
+Vorschau Vorlesen(std::string_view bytes) {
+  Vorschau vorschau;
+  std::uint32_t zeile = 1;
+  std::uint32_t textzeile = 0;
+  std::size_t tiefe = 0;
+  bool imText = false;
+  bool escape = false;
+  bool nachText = false;
+  for (const char c : bytes) {
+    if (c == '\n') ++zeile;
+    if (imText) {
+      if (escape) {
+        escape = false;
+      } else if (c == '\\') {
+        escape = true;
+      } else if (c == '"') {
+        imText = false;
+        nachText = true;
+      }
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if (c == ':' && nachText) vorschau.schluesselzeilen.push_back(textzeile);
+    nachText = false;
+    if (c == '"') {
+      imText = true;
+      textzeile = zeile;
+    } else if (c == '{' || c == '[') {
+      if (++tiefe > kTiefeHoechstens) {
+        vorschau.zuTiefInZeile = zeile;
+        return vorschau;
+      }
+    } else if ((c == '}' || c == ']') && tiefe > 0) {
+      --tiefe;
+    }
+  }
+  return vorschau;
+}
+
+// --- Reading: the parser ------------------------------------------------------------------
+
+// The line of each key down to the third level, by its path ("eingaben.anteile.radiatoren").
+using Zeilen = std::map<std::string, std::size_t>;
+
+// The parser's events built into a tree; a key that stands twice in one object stops it, as
+// does a syntax error, whose byte offset it keeps.
+class Aufbau {
+ public:
+  explicit Aufbau(const std::vector<std::uint32_t>& schluesselzeilen)
+      : schluesselzeilen_(schluesselzeilen) {}
+
+  bool null() { return wert(Json(nullptr)); }
+  bool boolean(bool b) { return wert(Json(b)); }
+  bool number_integer(Json::number_integer_t n) { return wert(Json(n)); }
+  bool number_unsigned(Json::number_unsigned_t n) { return wert(Json(n)); }
+  bool number_float(Json::number_float_t x, const Json::string_t& /*text*/) {
+    return wert(Json(x));
+  }
+  bool string(Json::string_t& s) { return wert(Json(std::move(s))); }
+  bool binary(Json::binary_t& b) { return wert(Json::binary(std::move(b))); }
+  bool start_object(std::size_t /*anzahl*/) { return behaelter(Json::object()); }
+  bool start_array(std::size_t /*anzahl*/) { return behaelter(Json::array()); }
+  bool end_object() { return schliessen(); }
+  bool end_array() { return schliessen(); }
+
+  bool key(Json::string_t& name) {
+    const std::size_t zeile = nummer_ < schluesselzeilen_.size() ? schluesselzeilen_[nummer_] : 0;
+    ++nummer_;
+    Json& objekt = *stapel_.back();
+    schluesselpfad_ = Pfad(pfade_.back(), name);
+    if (objekt.contains(name)) {
+      doppelt_ = schluesselpfad_;
+      doppeltZeile_ = zeile;
+      return false;
+    }
+    if (stapel_.size() <= 3) zeilen_.emplace(schluesselpfad_, zeile);
+    ziel_ = &objekt[name];
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string& /*token*/,
+                   const nlohmann::json::exception& fehler) {
+    syntaxPosition_ = position;
+    syntaxText_ = fehler.what();
+    return false;
+  }
+
+  Json wurzel;
+  const Zeilen& zeilen() const { return zeilen_; }
+  const std::optional<std::string>& doppelt() const { return doppelt_; }
+  std::size_t doppeltZeile() const { return doppeltZeile_; }
+  std::size_t syntaxPosition() const { return syntaxPosition_; }
+  const std::string& syntaxText() const { return syntaxText_; }
+
+ private:
+  // Where the next value goes: the root, the end of the open array, or the key just read.
+  Json* platz() {
+    if (stapel_.empty()) return &wurzel;
+    Json& oben = *stapel_.back();
+    if (oben.is_array()) return &oben.emplace_back();
+    return ziel_;
+  }
+
+  bool wert(Json&& j) {
+    *platz() = std::move(j);
+    return true;
+  }
+
+  bool behaelter(Json&& j) {
+    const bool imArray = !stapel_.empty() && stapel_.back()->is_array();
+    const std::string pfad = stapel_.empty() ? std::string()
+                             : imArray       ? pfade_.back() + "[]"
+                                             : schluesselpfad_;
+    Json* neu = platz();
+    *neu = std::move(j);
+    stapel_.push_back(neu);
+    pfade_.push_back(pfad);
+    return true;
+  }
+
+  bool schliessen() {
+    stapel_.pop_back();
+    pfade_.pop_back();
+    return true;
+  }
+
+  const std::vector<std::uint32_t>& schluesselzeilen_;
+  std::size_t nummer_ = 0;
+  std::vector<Json*> stapel_;
+  std::vector<std::string> pfade_;
+  std::string schluesselpfad_;
+  Json* ziel_ = nullptr;
+  Zeilen zeilen_;
+  std::optional<std::string> doppelt_;
+  std::size_t doppeltZeile_ = 0;
+  std::size_t syntaxPosition_ = 0;
+  std::string syntaxText_;
+};
+
+// The parser's English message in German, without the parts that quote the file.
+std::string SyntaxGrund(const std::string& text) {
+  const auto hat = [&text](const char* teil) { return text.find(teil) != std::string::npos; };
+  if (hat("unexpected end of input")) return "Der JSON-Text bricht vorzeitig ab.";
+  if (hat("expected end of input")) return "Nach dem JSON-Objekt folgt noch weiterer Text.";
+  if (hat("control character")) {
+    return "In einer Zeichenkette steht ein Steuerzeichen oder ein Zeilenumbruch.";
+  }
+  if (hat("missing closing quote")) return "Eine Zeichenkette ist nicht mit \" abgeschlossen.";
+  if (hat("surrogate") || hat("'\\u'")) return "Eine \\u-Folge in einer Zeichenkette ist ungültig.";
+  if (hat("after backslash"))
+    return "Nach einem \\ in einer Zeichenkette steht ein ungültiges Zeichen.";
+  if (hat("UTF-8")) return "Eine Zeichenkette ist kein gültiges UTF-8.";
+  if (hat("invalid number")) return "Eine Zahl ist ungültig geschrieben.";
+  if (hat("number overflow")) return "Eine Zahl ist zu groß.";
+  if (hat("invalid literal")) {
+    return "Hier steht ein unbekanntes Wort; erlaubt sind Zeichenketten in \"…\", Zahlen, true, "
+           "false und null.";
+  }
+  if (hat("object key")) return "Hier wird ein Schlüssel in \"…\" erwartet.";
+  if (hat("':'")) return "Nach einem Schlüssel fehlt der Doppelpunkt.";
+  if (hat("'}'") || hat("']'") || hat("','")) {
+    return "Ein Komma oder eine schließende Klammer fehlt oder steht an falscher Stelle.";
+  }
+  return "Hier steht etwas, das in JSON nicht stehen kann.";
+}
+
+// --- Reading: the values ------------------------------------------------------------------
+
+Fehlschlag NichtGeladen(std::string grund) {
+  return {std::string(kNichtGeladen), std::move(grund)};
+}
+Fehlschlag KeineProjektdatei(std::string grund) {
+  return {std::string(kKeineProjektdatei), std::move(grund)};
+}
+
+// Thrown inside the reader only, caught where LeseVarneko gives its answer.
+struct Ablehnung {
+  Fehlschlag fehlschlag;
+};
+
+// Walks the tree along the format; the first value that does not fit ends the reading with a
+// reason that names its key and the key's line.
+class Auswertung {
+ public:
+  explicit Auswertung(const Zeilen& zeilen) : zeilen_(zeilen) {}
+
+  std::string vorsatz(const std::string& pfad) const {
+    const auto it = zeilen_.find(pfad);
+    if (it == zeilen_.end() || it->second == 0) return {};
+    return "Zeile " + std::to_string(it->second) + ": ";
+  }
+
+  [[noreturn]] void ablehnen(const std::string& pfad, const std::string& text) const {
+    throw Ablehnung{NichtGeladen(vorsatz(pfad) + text)};
+  }
+
+  // The member `name` of the object at `eltern`; a missing key is named with the parent's line.
+  const Json& pflicht(const Json& objekt, const std::string& eltern, std::string_view name) const {
+    const auto it = objekt.find(std::string(name));
+    if (it == objekt.end()) {
+      ablehnen(eltern, "Der Schlüssel " + Genannt(Pfad(eltern, name)) + " fehlt.");
+    }
+    return *it;
+  }
+
+  const Json& objekt(const Json& eltern, const std::string& elternpfad,
+                     std::string_view name) const {
+    const Json& wert = pflicht(eltern, elternpfad, name);
+    const std::string pfad = Pfad(elternpfad, name);
+    if (!wert.is_object()) ablehnen(pfad, Genannt(pfad) + " muss ein Objekt {…} sein.");
+    return wert;
+  }
+
+  std::string text(const Json& eltern, const std::string& elternpfad, std::string_view name) const {
+    const Json& wert = pflicht(eltern, elternpfad, name);
+    const std::string pfad = Pfad(elternpfad, name);
+    if (!wert.is_string()) ablehnen(pfad, Genannt(pfad) + " muss eine Zeichenkette sein.");
+    const auto& text = wert.get_ref<const Json::string_t&>();
+    if (const auto mangel = TextMangel(text)) ablehnen(pfad, Genannt(pfad) + ' ' + *mangel + '.');
+    return text;
+  }
+
+  std::optional<double> zahl(const Json& eltern, const std::string& elternpfad,
+                             std::string_view name, const Eingabebereich& bereich) const {
+    const Json& wert = pflicht(eltern, elternpfad, name);
+    const std::string pfad = Pfad(elternpfad, name);
+    if (wert.is_null()) return std::nullopt;
+    if (!wert.is_number()) ablehnen(pfad, Genannt(pfad) + " muss eine Zahl oder null sein.");
+    const double zahl = wert.get<double>();
+    if (const auto mangel = ZahlMangel(zahl, bereich)) {
+      ablehnen(pfad, Genannt(pfad) + ' ' + *mangel + '.');
+    }
+    return zahl;
+  }
+
+  // Remembers the keys of `objekt` that are not among `bekannte`.
+  template <class Namen>
+  void unbekannte(const Json& objekt, const std::string& elternpfad, const Namen& bekannte) {
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+      const std::string& name = it.key();
+      const bool bekannt = std::any_of(std::begin(bekannte), std::end(bekannte),
+                                       [&name](const char* b) { return name == b; });
+      if (bekannt) continue;
+      if (unbekannt_.size() < kUnbekannteGenannt) {
+        unbekannt_.push_back(Genannt(Pfad(elternpfad, Anzeigename(name))));
+      }
+      ++unbekannteZahl_;
+    }
+  }
+
+  std::string vermerk() const {
+    if (unbekannteZahl_ == 0) return {};
+    std::string liste;
+    for (const std::string& name : unbekannt_) {
+      if (!liste.empty()) liste += ", ";
+      liste += name;
+    }
+    if (unbekannteZahl_ > unbekannt_.size()) {
+      liste += " und " + std::to_string(unbekannteZahl_ - unbekannt_.size()) + " weitere";
+    }
+    return "Die Datei enthält Einträge, die diese Version von Varneko nicht kennt: " + liste +
+           ". Sie wurden nicht gelesen und fehlen, wenn das Projekt wieder gespeichert wird.";
+  }
+
+ private:
+  const Zeilen& zeilen_;
+  std::vector<std::string> unbekannt_;
+  std::size_t unbekannteZahl_ = 0;
+};
+
+GelesenesVarneko Auswerten(const Json& wurzel, const Zeilen& zeilen) {
+  Auswertung a(zeilen);
+  if (!wurzel.is_object()) {
+    throw Ablehnung{KeineProjektdatei(
+        "Die Datei enthält kein JSON-Objekt {…}, wie es eine Projektdatei von Varneko ist.")};
+  }
+  const auto format = wurzel.find("format");
+  if (format == wurzel.end()) {
+    throw Ablehnung{KeineProjektdatei("Der Schlüssel „format“ fehlt.")};
+  }
+  if (!format->is_string() || format->get_ref<const Json::string_t&>() != kVarnekoFormat) {
+    throw Ablehnung{KeineProjektdatei(a.vorsatz("format") + "Unter „format“ steht nicht „" +
+                                      std::string(kVarnekoFormat) + "“.")};
+  }
+  const Json& version = a.pflicht(wurzel, "", "version");
+  if (!version.is_number_integer()) {
+    a.ablehnen("version", "„version“ muss eine ganze Zahl sein.");
+  }
+  if (version.is_number_unsigned() ? version.get<std::uint64_t>() > kVarnekoVersion
+                                   : version.get<std::int64_t>() > kVarnekoVersion) {
+    const std::string nummer = version.is_number_unsigned()
+                                   ? std::to_string(version.get<std::uint64_t>())
+                                   : std::to_string(version.get<std::int64_t>());
+    a.ablehnen("version",
+               "Die Datei wurde mit einer neueren Version von Varneko geschrieben "
+               "(Version " +
+                   nummer + "); bitte Varneko aktualisieren.");
+  }
+  if (version.get<std::int64_t>() < 1) {
+    a.ablehnen("version", "„version“ muss 1 oder größer sein.");
+  }
+
+  GelesenesVarneko gelesen;
+  const Json& projekt = a.objekt(wurzel, "", "projekt");
+  for (std::size_t i = 1; i <= kProjekttexte; ++i) {
+    gelesen.persDat[i] = a.text(projekt, "projekt", kTextschluessel[i]);
+  }
+
+  const std::string art = a.text(wurzel, "", "anlagenart");
+  const auto gefunden = std::find_if(std::begin(kArten), std::end(kArten),
+                                     [&art](const Artname& a) { return art == a.name; });
+  if (gefunden == std::end(kArten)) {
+    a.ablehnen("anlagenart",
+               "„anlagenart“ muss „geschlossen“, „offen“, „festeBrennstoffe“ oder "
+               "„indirekteBeheizung“ sein.");
+  }
+  Formeingaben& e = gelesen.eingaben;
+  e.art = gefunden->art;
+
+  const Json& eingaben = a.objekt(wurzel, "", "eingaben");
+  for (const Zahlfeld& feld : kZahlfelder) {
+    e.*feld.wert = a.zahl(eingaben, "eingaben", feld.name, feld.bereich);
+  }
+  const Json& anteile = a.objekt(eingaben, "eingaben", kAnteile);
+  for (std::size_t i = 1; i <= kFlaechenarten; ++i) {
+    e.anteil[i] =
+        a.zahl(anteile, "eingaben.anteile", kAnteilschluessel[i], Eingabebereiche::kAnteil);
+  }
+  e.katalogGefaess = a.zahl(eingaben, "eingaben", kKatalog, kKatalogGefaess);
+
+  const char* const oben[] = {"format",     "version",  "projekt",
+                              "anlagenart", "eingaben", "ergebnisse"};
+  a.unbekannte(wurzel, "", oben);
+  a.unbekannte(projekt, "projekt",
+               std::vector<const char*>(kTextschluessel.begin() + 1, kTextschluessel.end()));
+  std::vector<const char*> eingabeschluessel;
+  for (const Zahlfeld& feld : kZahlfelder) eingabeschluessel.push_back(feld.name);
+  eingabeschluessel.push_back(kAnteile);
+  eingabeschluessel.push_back(kKatalog);
+  a.unbekannte(eingaben, "eingaben", eingabeschluessel);
+  a.unbekannte(anteile, "eingaben.anteile",
+               std::vector<const char*>(kAnteilschluessel.begin() + 1, kAnteilschluessel.end()));
+  gelesen.vermerk = a.vermerk();
+  return gelesen;
+}
+
+// --- Writing --------------------------------------------------------------------------------
+
+// The results the report shows, each with its unit ("1" for a plain factor). An open plant has
+// its open vessel and safety pipes, a closed one its diaphragm vessel, pressures and the safety
+// valve the calculation chose; every plant its water content, expansion and air inlet.
+GeordnetesJson Ergebnisse(const Formeingaben& e, const Anlagendaten& d) {
+  GeordnetesJson r = GeordnetesJson::object();
+  const auto mit = [&r](const char* name, GeordnetesJson wert, const char* einheit) {
+    GeordnetesJson eintrag = GeordnetesJson::object();
+    eintrag["wert"] = std::move(wert);
+    eintrag["einheit"] = einheit;
+    r[name] = std::move(eintrag);
+  };
+  mit("wasserinhalt", Einzelwert(d.Wasserinhalt), "l");
+  mit("ausdehnungskoeffizient", Einzelwert(AusdehnungDerStufe(d)), "1");
+  mit("ausdehnvolumen", Einzelwert(d.Ausdehnvolumen), "l");
+  mit("anfangsdruck", Einzelwert(d.AnfangsdruckM), "m");
+  if (e.art == Anlagenart::OffenBlatt1) {
+    mit("offenesGefaess", Einzelwert(d.OffenGefaess), "l");
+    mit("sicherheitsvorlauf", Einzelwert(d.SichVorlaufDN), "DN");
+    mit("sicherheitsruecklauf", Einzelwert(d.SichRuecklaufDN), "DN");
+    // The overflow pipe gets the size of the safety flow pipe.
+    mit("ueberlauf", Einzelwert(d.SichVorlaufDN), "DN");
+  } else {
+    // Not kept in the record: worked out again on a copy, by the step that gave it to the form.
+    Anlagendaten probe = d;
+    if (const std::optional<float> mindestens = D4751::BerechneMembranGefaess(probe)) {
+      mit("mindestGefaess", Einzelwert(*mindestens), "l");
+    }
+    mit("vordruck", Einzelwert(d.Vordruck), "bar");
+    mit("druckfaktor", Einzelwert(d.Druckfaktor), "1");
+    mit("betriebsdruck", Einzelwert(d.Betriebsdruck), "bar");
+    if (IstGesetzt(d.HochhubVentil)) {
+      mit("hochhubventilAbblasedruck", Einzelwert(d.AbblasedruckSV), "bar");
+      mit("hochhubventilNennweite", GeordnetesJson(d.HochhubDN), "DN");
+      mit("ablaufmenge", Einzelwert(d.Abblaseleistung), "kg/h");
+    } else {
+      mit("membranventilAbblasedruck", Einzelwert(d.AbblasedruckSV), "bar");
+      mit("membranventilNennweite", GeordnetesJson(d.MembranDN), "DN");
+    }
+  }
+  mit("zuluftQuerschnitt", Einzelwert(d.ZuluftQuerschnitt), "cm²");
+  mit("zuluftSeite1", Einzelwert(d.ZuluftSeite1), "cm");
+  mit("zuluftSeite2", Einzelwert(d.ZuluftSeite2), "cm");
+  return r;
+}
+
+// The number of a box, or the reason why it cannot be written.
+std::optional<std::string> Eingabe(GeordnetesJson& ziel, const std::string& pfad, const char* name,
+                                   const std::optional<double>& wert,
+                                   const Eingabebereich& bereich) {
+  if (!wert) {
+    ziel[name] = nullptr;
+    return std::nullopt;
+  }
+  if (const auto mangel = ZahlMangel(*wert, bereich)) {
+    return "Der Wert " + Genannt(Pfad(pfad, name)) + ' ' + *mangel + '.';
+  }
+  ziel[name] = Zahlwert(*wert);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Ergebnis<GelesenesVarneko> LeseVarneko(std::string_view bytes) {
+  try {
+    if (std::optional<Fehlschlag> zuGross = PruefeDateigroesse(bytes.size())) return *zuGross;
+    if (bytes.empty()) return NichtGeladen("Die Datei ist leer.");
+    if (const std::size_t fehler = Utf8Fehler(bytes); fehler != std::string_view::npos) {
+      return NichtGeladen("Zeile " + std::to_string(ZeileBei(bytes, fehler)) +
+                          ": Die Datei ist nicht in UTF-8 geschrieben, wie es eine Projektdatei "
+                          "von Varneko immer ist.");
+    }
+    const Vorschau vorschau = Vorlesen(bytes);
+    if (vorschau.zuTiefInZeile != 0) {
+      return NichtGeladen("Zeile " + std::to_string(vorschau.zuTiefInZeile) +
+                          ": Die Datei ist tiefer verschachtelt als " +
+                          std::to_string(kTiefeHoechstens) +
+                          " Ebenen; so tief ist keine Projektdatei.");
+    }
+    Aufbau aufbau(vorschau.schluesselzeilen);
+    if (!Json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &aufbau)) {
+      if (aufbau.doppelt()) {
+        const std::size_t zeile = aufbau.doppeltZeile();
+        return NichtGeladen((zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
+                            "Der Schlüssel " + Genannt(Anzeigename(*aufbau.doppelt())) +
+                            " steht zweimal im selben Objekt.");
+      }
+      const std::size_t position = aufbau.syntaxPosition();
+      return NichtGeladen(
+          "Zeile " + std::to_string(ZeileBei(bytes, position > 0 ? position - 1 : 0)) +
+          ": Die Datei ist kein gültiger JSON-Text. " + SyntaxGrund(aufbau.syntaxText()));
+    }
+    return Auswerten(aufbau.wurzel, aufbau.zeilen());
+  } catch (const Ablehnung& ablehnung) {
+    return ablehnung.fehlschlag;
+  } catch (const std::exception&) {
+    return NichtGeladen("Die Datei konnte nicht gelesen werden.");
+  }
+}
+
+Ergebnis<std::string> SchreibeVarneko(const PersDat& persDat, const Formeingaben& eingaben,
+                                      const Anlagendaten& ergebnis) {
+  try {
+    GeordnetesJson datei = GeordnetesJson::object();
+    datei["format"] = std::string(kVarnekoFormat);
+    datei["version"] = kVarnekoVersion;
+
+    GeordnetesJson projekt = GeordnetesJson::object();
+    for (std::size_t i = 1; i <= kProjekttexte; ++i) {
+      const std::string pfad = Pfad("projekt", kTextschluessel[i]);
+      if (const auto mangel = TextMangel(persDat[i])) {
+        return Fehlschlag{{},
+                          "Der Projekttext " + Genannt(pfad) + ' ' + *mangel +
+                              "; so ließe er sich nicht unverändert wieder lesen."};
+      }
+      projekt[kTextschluessel[i]] = persDat[i];
+    }
+    datei["projekt"] = std::move(projekt);
+
+    const auto art = std::find_if(std::begin(kArten), std::end(kArten),
+                                  [&eingaben](const Artname& a) { return a.art == eingaben.art; });
+    if (art == std::end(kArten)) return Fehlschlag{{}, "Die Anlagenart ist unbekannt."};
+    datei["anlagenart"] = art->name;
+
+    GeordnetesJson werte = GeordnetesJson::object();
+    for (const Zahlfeld& feld : kZahlfelder) {
+      if (auto mangel = Eingabe(werte, "eingaben", feld.name, eingaben.*feld.wert, feld.bereich)) {
+        return Fehlschlag{{}, std::move(*mangel)};
+      }
+    }
+    GeordnetesJson anteile = GeordnetesJson::object();
+    for (std::size_t i = 1; i <= kFlaechenarten; ++i) {
+      if (auto mangel = Eingabe(anteile, "eingaben.anteile", kAnteilschluessel[i],
+                                eingaben.anteil[i], Eingabebereiche::kAnteil)) {
+        return Fehlschlag{{}, std::move(*mangel)};
+      }
+    }
+    werte[kAnteile] = std::move(anteile);
+    if (auto mangel =
+            Eingabe(werte, "eingaben", kKatalog, eingaben.katalogGefaess, kKatalogGefaess)) {
+      return Fehlschlag{{}, std::move(*mangel)};
+    }
+    datei["eingaben"] = std::move(werte);
+
+    // A record that never went through a calculation has no results to show.
+    if (HatTemperaturstufe(ergebnis)) datei["ergebnisse"] = Ergebnisse(eingaben, ergebnis);
+
+    std::string bytes = datei.dump(2);
+    bytes += '\n';
+    return bytes;
+  } catch (const std::exception&) {
+    return Fehlschlag{{}, "Die Projektdatei konnte nicht zusammengestellt werden."};
+  }
 }

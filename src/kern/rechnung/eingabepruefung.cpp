@@ -33,20 +33,13 @@ void Ersetze(Pruefergebnis& ergebnis, Eingabetexte& texte, Eingabefeld feld, std
 // filled in. `name` and `erlaubt` tell the user which box holds no number and what it takes.
 struct Schritt {
   Eingabefeld feld;
-  double unten;
-  bool untenEingeschlossen;
-  double oben;
+  Eingabebereich bereich;
   const char* leerText;
   const char* meldung;
   float& (*ziel)(Anlagendaten&);
   const char* name;
   const char* erlaubt;
 };
-
-bool ImBereich(const Schritt& schritt, double wert) {
-  bool ueberUnten = schritt.untenEingeschlossen ? wert >= schritt.unten : wert > schritt.unten;
-  return ueberUnten && wert < schritt.oben;
-}
 
 // Reads, tests and stores one field. Nothing when the field passed, otherwise the result the form
 // must act on.
@@ -60,7 +53,7 @@ std::optional<Pruefergebnis> PruefeSchritt(const Schritt& schritt, Pruefergebnis
     return Abbruch(ergebnis, Eingabemeldung::KeineZahl(schritt.name, schritt.erlaubt, dezimal),
                    schritt.feld);
   }
-  if (!ImBereich(schritt, *wert)) {
+  if (!schritt.bereich.enthaelt(*wert)) {
     return Abbruch(ergebnis, {schritt.meldung, kBerichtigung, Meldungssymbol::Information},
                    schritt.feld);
   }
@@ -69,39 +62,42 @@ std::optional<Pruefergebnis> PruefeSchritt(const Schritt& schritt, Pruefergebnis
 }
 
 const Schritt kBisTemperatur[] = {
-    {Eingabefeld::Leistung, 4.9, false, 1000.1, nullptr,
+    {Eingabefeld::Leistung, Eingabebereiche::kLeistung, nullptr,
      "Bitte Zahlen zwischen 5 und 1000 eingeben.",
      [](Anlagendaten& d) -> float& { return d.Leistung; }, "Leistung in kW", "5 bis 1000"},
-    {Eingabefeld::Hoehe, 2, false, 50.1, nullptr, " Bitte Zahlen zwischen 2 und 50 eingeben.",
-     [](Anlagendaten& d) -> float& { return d.Hoehe; }, "Statische Höhe in m", "über 2 bis 50"},
+    {Eingabefeld::Hoehe, Eingabebereiche::kHoehe, nullptr,
+     " Bitte Zahlen zwischen 2 und 50 eingeben.", [](Anlagendaten& d) -> float& { return d.Hoehe; },
+     "Statische Höhe in m", "über 2 bis 50"},
 };
 
 const Schritt kTemperaturen[] = {
-    {Eingabefeld::HoechstTemperatur, 49, false, 120.01, nullptr,
+    {Eingabefeld::HoechstTemperatur, Eingabebereiche::kHoechstTemperatur, nullptr,
      "Bitte Zahlen zwischen 50 und 120 eingeben.",
      [](Anlagendaten& d) -> float& { return d.HoechstTemperatur; }, "Höchste Betriebstemperatur",
      kStufen},
-    {Eingabefeld::Vorlauf, 40, false, 120.01, nullptr, "Bitte Zahlen zwischen 40 und 120 eingeben.",
+    {Eingabefeld::Vorlauf, Eingabebereiche::kVorlauf, nullptr,
+     "Bitte Zahlen zwischen 40 und 120 eingeben.",
      [](Anlagendaten& d) -> float& { return d.Vorlauf; }, "Vorlauf", "über 40 bis 120"},
-    {Eingabefeld::Ruecklauf, 30, false, 100.001, nullptr,
+    {Eingabefeld::Ruecklauf, Eingabebereiche::kRuecklauf, nullptr,
      "Bitte Zahlen zwischen 30 und 100 eingeben.",
      [](Anlagendaten& d) -> float& { return d.Ruecklauf; }, "Rücklauf", "über 30 bis 100"},
 };
 
 const Schritt kWasser[] = {
-    {Eingabefeld::Wasserinhalt, 0, true, 15001, "0", "Bitte Zahlen zwischen 1 und 15000 eingeben.",
+    {Eingabefeld::Wasserinhalt, Eingabebereiche::kWasserinhalt, "0",
+     "Bitte Zahlen zwischen 1 und 15000 eingeben.",
      [](Anlagendaten& d) -> float& { return d.Wasserinhalt; }, "Wasserinhalt der Anlage",
      "0 bis 15000 (leer: 0)"},
-    {AnteilFeld(1), 0, true, 100.001, "0", kAnteilMeldung,
+    {AnteilFeld(1), Eingabebereiche::kAnteil, "0", kAnteilMeldung,
      [](Anlagendaten& d) -> float& { return d.Anteil[1]; }, "Radiatoren", kAnteilErlaubt},
-    {AnteilFeld(2), 0, true, 100.001, "0", kAnteilMeldung,
+    {AnteilFeld(2), Eingabebereiche::kAnteil, "0", kAnteilMeldung,
      [](Anlagendaten& d) -> float& { return d.Anteil[2]; }, "Heizplatten", kAnteilErlaubt},
-    {AnteilFeld(3), 0, true, 100.001, "0", kAnteilMeldung,
+    {AnteilFeld(3), Eingabebereiche::kAnteil, "0", kAnteilMeldung,
      [](Anlagendaten& d) -> float& { return d.Anteil[3]; }, "Konvektoren", kAnteilErlaubt},
-    {AnteilFeld(4), 0, true, 100.001, "0", kAnteilMeldung,
+    {AnteilFeld(4), Eingabebereiche::kAnteil, "0", kAnteilMeldung,
      [](Anlagendaten& d) -> float& { return d.Anteil[4]; }, "Fussboden - u. Deckenstrahlflächen",
      kAnteilErlaubt},
-    {AnteilFeld(5), 0, true, 100.001, "0", kAnteilMeldung,
+    {AnteilFeld(5), Eingabebereiche::kAnteil, "0", kAnteilMeldung,
      [](Anlagendaten& d) -> float& { return d.Anteil[5]; }, "Luftgeräte", kAnteilErlaubt},
 };
 
@@ -121,7 +117,7 @@ std::string WasserinhaltGerechnet(const Anlagendaten& daten, const std::string& 
 
 bool AbblasedruckGueltig(const std::string& text, char dezimal) {
   auto wert = ZahlLokal(text, dezimal);
-  return wert && *wert > 1.9 && *wert < 5.01;
+  return wert && Eingabebereiche::kAbblasedruck.enthaelt(*wert);
 }
 
 }  // namespace

@@ -43,6 +43,30 @@ struct Eingabetexte {
   }
 };
 
+// The numbers a box takes: above `unten` (or from it on, where `untenEingeschlossen`) and below
+// `oben`. The check chain and the complete project file's reader and writer apply the same ones.
+struct Eingabebereich {
+  double unten;
+  bool untenEingeschlossen;
+  double oben;
+
+  constexpr bool enthaelt(double wert) const {
+    const bool ueberUnten = untenEingeschlossen ? wert >= unten : wert > unten;
+    return ueberUnten && wert < oben;
+  }
+};
+
+namespace Eingabebereiche {
+inline constexpr Eingabebereich kLeistung{4.9, false, 1000.1};          // kW
+inline constexpr Eingabebereich kHoehe{2, false, 50.1};                 // m
+inline constexpr Eingabebereich kAbblasedruck{1.9, false, 5.01};        // bar
+inline constexpr Eingabebereich kHoechstTemperatur{49, false, 120.01};  // degrees Celsius
+inline constexpr Eingabebereich kVorlauf{40, false, 120.01};            // degrees Celsius
+inline constexpr Eingabebereich kRuecklauf{30, false, 100.001};         // degrees Celsius
+inline constexpr Eingabebereich kWasserinhalt{0, true, 15001};          // l
+inline constexpr Eingabebereich kAnteil{0, true, 100.001};              // per cent
+}  // namespace Eingabebereiche
+
 enum class Meldungssymbol { Kein, Information, Kritisch };
 
 struct Hinweis {

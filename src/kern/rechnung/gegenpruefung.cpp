@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "kern/rechnung/d4751.h"
+#include "kern/rechnung/medium.h"
+#include "kern/zahlen.h"
 
 namespace {
 
@@ -23,7 +25,29 @@ constexpr std::array<double, 11> kSaettigung = {
     0.65017534844798e3,
 };
 
+// A single-precision field read as the decimal it shows: what was typed, not its binary copy.
+double Dezimal(float wert) { return ZahlPunkt(ZahlDatei(wert)); }
+
+double Zehnerpotenz(int stellen) { return std::pow(10.0, stellen); }
+
 }  // namespace
+
+double Aufrunden(double wert, int stellen) {
+  const double faktor = Zehnerpotenz(stellen);
+  double k = std::ceil(wert * faktor);
+  // The product may have lost the last bits either way; the decimal's own double decides.
+  while (k / faktor < wert) k += 1;
+  while ((k - 1) / faktor >= wert) k -= 1;
+  return k / faktor;
+}
+
+double Abrunden(double wert, int stellen) {
+  const double faktor = Zehnerpotenz(stellen);
+  double k = std::floor(wert * faktor);
+  while (k / faktor > wert) k -= 1;
+  while ((k + 1) / faktor <= wert) k += 1;
+  return k / faktor;
+}
 
 double Saettigungsdruck(double celsius) {
   const auto& n = kSaettigung;
@@ -40,7 +64,9 @@ double Saettigungsdruck(double celsius) {
 Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
   Gegenpruefung g;
   g.ein = ein;
-  g.ausdehnvolumen = ein.ausdehnung * ein.wasserinhalt;
+  g.grenze = ein.temperatur > kGrenzeDampfkessel ? Normgrenze::Dampfkessel
+             : ein.temperatur > kGrenzeNorm      ? Normgrenze::Ausserhalb
+                                                 : Normgrenze::Innerhalb;
   g.wasservorlage = std::max(kVorlageAnteil * ein.wasserinhalt, kVorlageMindestens);
   g.statisch = ein.hoehe / D4751::kMeterWassersaeuleProBar;
   if (ein.temperatur > kSiedegrenze) {
@@ -48,10 +74,39 @@ Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
     g.verdampfung = g.saettigung - kAtmosphaere;
   }
   g.vordruck = g.statisch + g.verdampfung + kVordruckZuschlag;
+  if (ein.nachweis.mindestdruck && *ein.nachweis.mindestdruck > g.vordruck) {
+    g.vordruck = *ein.nachweis.mindestdruck;
+    g.vordruckAusMindestdruck = true;
+  }
+  g.vordruckEinstellen = Aufrunden(g.vordruck, 2);
   g.enddruckAnteilig = ein.abblasedruck > kGrenzeAbstand;
   g.enddruck = g.enddruckAnteilig ? kAnteilUeberGrenze * ein.abblasedruck
                                   : ein.abblasedruck - kAbstandSicherheitsventil;
   g.vorschaltgefaess = ein.ruecklauf > kMembranGrenze;
+
+  const double saettigungHeiss =
+      ein.temperatur > kSiedegrenze ? g.saettigung : Saettigungsdruck(ein.temperatur);
+  g.dichteDruck = std::max(g.enddruck + kAtmosphaere, saettigungHeiss + kSiedeabstand);
+  if (ein.nachweis.medium == Medium::Ethylenglykol) {
+    // The table holds the mixture at its own pressure; it barely changes with the plant's.
+    const double anteil =
+        std::clamp(ein.nachweis.glykolanteil, kEthylenglykolVon, kEthylenglykolBis);
+    const auto dichte = [&g, anteil](double celsius) {
+      if (celsius > kEthylenglykolTmax || celsius < kEthylenglykolTmin) {
+        g.tabellenende = kEthylenglykolTmax;
+      }
+      return *DichteEthylenglykol(anteil,
+                                  std::clamp(celsius, kEthylenglykolTmin, kEthylenglykolTmax));
+    };
+    g.dichteFuellung = dichte(ein.nachweis.fuelltemperatur);
+    g.dichteHeiss = dichte(ein.temperatur);
+  } else {
+    g.dichteFuellung = DichteWasser(g.dichteDruck, ein.nachweis.fuelltemperatur);
+    g.dichteHeiss = DichteWasser(g.dichteDruck, ein.temperatur);
+  }
+  // A plant filled warmer than it ever runs does not expand.
+  g.ausdehnung = std::max(0.0, g.dichteFuellung / g.dichteHeiss - 1);
+  g.ausdehnvolumen = g.ausdehnung * ein.wasserinhalt;
   if (g.enddruck <= g.vordruck) {
     g.abblasedruckZuNiedrig = true;
     return g;
@@ -59,6 +114,7 @@ Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
 
   g.druckfaktor = (g.enddruck + kAtmosphaere) / (g.enddruck - g.vordruck);
   g.mindestvolumen = (g.ausdehnvolumen + g.wasservorlage) * g.druckfaktor;
+  g.mindestvolumenAufgerundet = Aufrunden(g.mindestvolumen, 1);
 
   const double vk = ein.katalogGefaess;
   const double vordruckAbsolut = g.vordruck + kAtmosphaere;
@@ -72,22 +128,39 @@ Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein) {
         1 / (1 / (g.enddruck + kAtmosphaere) + g.ausdehnvolumen / (vk * vordruckAbsolut)) -
         kAtmosphaere;
   }
-  // Df > 1, so a vessel as large as VN,min is always larger than the water seal as well.
-  g.bestanden = vk >= g.mindestvolumen;
+  if (g.fuelldruckMin) g.fuelldruckUnten = Aufrunden(*g.fuelldruckMin, 2);
+  if (g.fuelldruckMax) g.fuelldruckOben = Abrunden(*g.fuelldruckMax, 2);
+  // Df > 1, so a vessel as large as VN,min is always larger than the water seal as well. The
+  // shown minimum decides, so that a vessel of the size named always passes.
+  g.bestanden = vk >= g.mindestvolumenAufgerundet;
   return g;
 }
 
-Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten) {
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten,
+                                                 const Nachweiseingaben& nachweis) {
   Gegenpruefungseingaben ein;
-  ein.wasserinhalt = daten.Wasserinhalt;
+  ein.wasserinhalt = Dezimal(daten.Wasserinhalt);
   // The coefficient the calculation used for the expansion volume; a record that never had a
   // temperature step has none.
-  if (HatTemperaturstufe(daten)) ein.ausdehnung = AusdehnungDerStufe(daten);
-  ein.temperatur = daten.HoechstTemperatur;
-  ein.hoehe = daten.Hoehe;
-  ein.abblasedruck = daten.AbblasedruckSV;
-  ein.ruecklauf = daten.Ruecklauf;
-  ein.katalogGefaess = daten.KatalogGefaess;
+  if (HatTemperaturstufe(daten)) ein.ausdehnung = Dezimal(AusdehnungDerStufe(daten));
+  ein.temperatur = Dezimal(daten.HoechstTemperatur);
+  ein.hoehe = Dezimal(daten.Hoehe);
+  ein.abblasedruck = Dezimal(daten.AbblasedruckSV);
+  ein.ruecklauf = Dezimal(daten.Ruecklauf);
+  ein.katalogGefaess = Dezimal(daten.KatalogGefaess);
+  ein.nachweis = nachweis;
+  return ein;
+}
+
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Formeingaben& form,
+                                                 const Anlagendaten& daten,
+                                                 const Nachweiseingaben& nachweis) {
+  Gegenpruefungseingaben ein = GegenpruefungseingabenAus(daten, nachweis);
+  ein.temperatur = form.hoechstTemperatur.value_or(ein.temperatur);
+  ein.hoehe = form.hoehe.value_or(ein.hoehe);
+  ein.abblasedruck = form.abblasedruck.value_or(ein.abblasedruck);
+  ein.ruecklauf = form.ruecklauf.value_or(ein.ruecklauf);
+  ein.katalogGefaess = form.katalogGefaess.value_or(ein.katalogGefaess);
   return ein;
 }
 
@@ -126,4 +199,11 @@ std::optional<double> Din4751KleinstesGefaess(const Anlagendaten& daten) {
 
 Nachweis ErstelleNachweis(const Anlagendaten& daten) {
   return {Gegenpruefe(GegenpruefungseingabenAus(daten)), Din4751SeiteAus(daten)};
+}
+
+Nachweis ErstelleNachweis(const Projekt& projekt, const Nachweiseingaben& nachweis) {
+  const Gegenpruefungseingaben ein =
+      projekt.eingaben ? GegenpruefungseingabenAus(*projekt.eingaben, projekt.daten, nachweis)
+                       : GegenpruefungseingabenAus(projekt.daten, nachweis);
+  return {Gegenpruefe(ein), Din4751SeiteAus(projekt.daten)};
 }

@@ -1,11 +1,15 @@
 // The cross-check of a closed plant's diaphragm vessel against today's DIN EN 12828 sizing (water
 // seal, vapour pressure above 100 °C, margin on the pre-pressure), with the commissioning
-// pressures, and beside it what DIN 4751 gives for the same plant. Double precision throughout.
+// pressures, and beside it what DIN 4751 gives for the same plant. Double precision throughout;
+// the values the engineer acts upon are also given rounded to the safe side.
 #pragma once
 
 #include <optional>
 
 #include "kern/anlagendaten.h"
+#include "kern/eingaben.h"
+#include "kern/nachweiseingaben.h"
+#include "kern/projekt.h"
 
 // The fixed values of the sizing rules. The texts and the diagram show them as they stand here,
 // so a rule changed here changes what the engineer reads as well. Static heights become pressures
@@ -19,6 +23,12 @@ inline constexpr double kGrenzeAbstand = 5.0;             // bar of set pressure
 inline constexpr double kAnteilUeberGrenze = 0.9;         // of the set pressure above 5 bar
 inline constexpr double kSiedegrenze = 100.0;             // °C; the vapour pressure counts above
 inline constexpr double kMembranGrenze = 70.0;            // °C of return a diaphragm takes
+// The water's densities are taken at the absolute final pressure, where the hot plant stands at
+// its highest; where that lies too low for the plant, this far above the saturation pressure,
+// so that the hot water is still liquid.
+inline constexpr double kSiedeabstand = 0.5;         // bar
+inline constexpr double kGrenzeNorm = 105.0;         // °C, the highest the standard covers
+inline constexpr double kGrenzeDampfkessel = 110.0;  // °C, above it the rules for steam boilers
 
 // What the cross-check starts from: the accepted inputs of the current calculation.
 struct Gegenpruefungseingaben {
@@ -29,39 +39,82 @@ struct Gegenpruefungseingaben {
   double abblasedruck = 0;    // psv, bar: set pressure of the safety valve
   double ruecklauf = 0;       // tr, °C: return temperature
   double katalogGefaess = 0;  // Vk, litres: the catalogue vessel chosen
+  Nachweiseingaben nachweis;
+};
+
+// Where the plant stands against the standard's own limits.
+enum class Normgrenze {
+  Innerhalb,    // up to 105 °C
+  Ausserhalb,   // above 105 °C: outside DIN EN 12828
+  Dampfkessel,  // above 110 °C: the rules for steam boilers apply
 };
 
 struct Gegenpruefung {
   Gegenpruefungseingaben ein;
+  // n of the fluid: its densities at the fill and the highest operating temperature, both at
+  // the pressure named beside them (bar absolute); DIN 4751's table value stays in ein.ausdehnung.
+  double dichteFuellung = 0;  // kg/m³
+  double dichteHeiss = 0;     // kg/m³
+  double dichteDruck = 0;     // bar absolute
+  double ausdehnung = 0;      // n = ρ(tf) / ρ(t) − 1, never below 0
+  // A glycol mixture's freezing point, °C; nothing for water.
+  std::optional<double> gefrierpunkt;
+  // The highest temperature the mixture's density table reaches, °C, where the fill or the
+  // highest operating temperature lies above it (the density there is the table's last value);
+  // nothing where the table covers both.
+  std::optional<double> tabellenende;
   double ausdehnvolumen = 0;  // Ve = n · VA, litres
   double wasservorlage = 0;   // VV = max(0.005 · VA, 3 l)
   double statisch = 0;        // pst = H / 10.194 m per bar
   double saettigung = 0;      // ps(t), bar absolute; 0 when t ≤ 100 °C, where it is not needed
   double verdampfung = 0;     // pD = ps(t) − 1 bar above 100 °C, else 0
-  double vordruck = 0;        // p0 = pst + pD + 0.2 bar
-  double enddruck = 0;        // pe = psv − 0.5 bar up to 5 bar, else 0.9 · psv
-  bool enddruckAnteilig = false;  // pe came from 0.9 · psv
+  double vordruck = 0;        // p0 = max(pst + pD + 0.2 bar, pZ)
+  bool vordruckAusMindestdruck = false;  // pZ set p0
+  double vordruckEinstellen = 0;         // p0 rounded up to 0.01 bar: the pre-pressure to set
+  double enddruck = 0;                   // pe = psv − 0.5 bar up to 5 bar, else 0.9 · psv
+  bool enddruckAnteilig = false;         // pe came from 0.9 · psv
   // pe ≤ p0: no vessel of any size fits this plant; nothing below is worked out.
   bool abblasedruckZuNiedrig = false;
-  double druckfaktor = 0;     // Df = (pe + 1) / (pe − p0)
-  double mindestvolumen = 0;  // VN,min = (Ve + VV) · Df, litres
+  double druckfaktor = 0;                // Df = (pe + 1) / (pe − p0)
+  double mindestvolumen = 0;             // VN,min = (Ve + VV) · Df, litres
+  double mindestvolumenAufgerundet = 0;  // VN,min rounded up to 0.1 l: what the verdict uses
   // The cold fill pressure may lie between these two: at least what keeps the water seal in the
   // vessel, at most what keeps the hot plant below the final pressure. The lower end exists only
   // for a vessel larger than the water seal, the upper only for a vessel at all.
   std::optional<double> fuelldruckMin;
   std::optional<double> fuelldruckMax;
-  bool bestanden = false;  // Vk ≥ VN,min
+  // The same ends as an installer sets them: the lower rounded up, the upper rounded down to
+  // 0.01 bar; nothing where the exact end is nothing.
+  std::optional<double> fuelldruckUnten;
+  std::optional<double> fuelldruckOben;
+  bool bestanden = false;  // Vk ≥ VN,min as rounded up
   // A return above 70 °C would heat the diaphragm: an intermediate vessel must keep it cool.
   bool vorschaltgefaess = false;
+  Normgrenze grenze = Normgrenze::Innerhalb;
 };
+
+// The smallest value with `stellen` decimals that is not below `wert`, and the largest that is
+// not above it; a double that stands for the decimal, compared as a double, so that the decimal
+// read back never lies on the wrong side.
+double Aufrunden(double wert, int stellen);
+double Abrunden(double wert, int stellen);
 
 // The saturation pressure of water at `celsius`, in bar absolute (IAPWS-IF97, region 4).
 double Saettigungsdruck(double celsius);
 
 Gegenpruefung Gegenpruefe(const Gegenpruefungseingaben& ein);
 
-// The inputs as the record holds them after "Weiter" on a closed plant.
-Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten);
+// The inputs as the record holds them after "Weiter" on a closed plant, each single-precision
+// value read as the decimal it shows (seven significant digits), as it was typed.
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Anlagendaten& daten,
+                                                 const Nachweiseingaben& nachweis = {});
+
+// The inputs as the engineer typed them in the form, in double precision; the water content and
+// DIN 4751's coefficient come from the record, which alone holds them. A box left empty takes the
+// record's value.
+Gegenpruefungseingaben GegenpruefungseingabenAus(const Formeingaben& form,
+                                                 const Anlagendaten& daten,
+                                                 const Nachweiseingaben& nachweis = {});
 
 // DIN 4751's side of the same plant, as the input form and the report have it.
 struct Din4751Seite {
@@ -87,6 +140,8 @@ struct Nachweis {
 };
 
 Nachweis ErstelleNachweis(const Anlagendaten& daten);
+// From the typed inputs where the project holds them, else from the record.
+Nachweis ErstelleNachweis(const Projekt& projekt, const Nachweiseingaben& nachweis = {});
 
 // The cross-check applies to a closed plant only: an open one has no diaphragm vessel.
 inline bool GegenpruefungMoeglich(const Anlagendaten& daten) {

@@ -1,0 +1,61 @@
+// The inputs of the form as values and as the texts of its boxes, the calculation of a project from
+// its inputs alone (what "Rechnen" and then "Weiter" do, without a screen), and the inputs that
+// the data block of an old project file still holds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kern/anlagendaten.h"
+#include "kern/eingaben.h"
+#include "kern/fehlschlag.h"
+#include "kern/rechnung/eingabepruefung.h"
+
+// A number as the form shows it: the shortest decimal that reads back as the same value, never an
+// exponent, `dezimal` as the separator ("2,5", "1500", "0,1").
+std::string Formzahl(double wert, char dezimal);
+
+// The texts of the checked boxes for the inputs; a box without a value stays empty.
+Eingabetexte EingabetexteAus(const Formeingaben& eingaben, char dezimal);
+// The text of the catalogue box.
+std::string KatalogtextAus(const Formeingaben& eingaben, char dezimal);
+
+// The inputs as the boxes hold them after a passed check chain (with the texts it filled in); a
+// box that holds no number gives no value.
+Formeingaben FormeingabenAus(Anlagenart art, const Eingabetexte& texte, std::string_view katalog,
+                             char dezimal);
+
+// The plant-type flags of the record for a kind of plant, and the kind the flags stand for.
+void SetzeAnlagenart(Anlagendaten& daten, Anlagenart art);
+Anlagenart AnlagenartAus(const Anlagendaten& daten);
+
+// What did not happen when the inputs of a project cannot be calculated.
+inline constexpr std::string_view kNichtBerechnet =
+    "Die Eingaben des Projekts lassen sich nicht berechnen.";
+
+// The record of a project calculated from its inputs, on a fresh record, as the form does it:
+// the check chain, the vessel calculation, then the result path with the catalogue vessel (an
+// empty catalogue box takes the proposal, as "Weiter" does). The warnings the form shows on the
+// way do not stop it; a message that stops the form is the reason here.
+Ergebnis<Anlagendaten> RechneProjekt(const Formeingaben& eingaben, char dezimal);
+
+// The typed water content worked back from the total of a calculation: what, typed into the box,
+// gives the total again with the estimate of the heating surfaces.
+struct Rueckrechnung {
+  // Nothing when no typed content gives the total (a record no calculation left).
+  std::optional<double> getippt;
+  // False when the estimate has a fraction of a litre that the rounding down of the total hides:
+  // the typed content is then known to 1 l only.
+  bool genau = true;
+};
+Rueckrechnung WasserinhaltZurueck(const Anlagendaten& daten);
+
+// The inputs an old project file's data block holds: kind of plant, output, height, set pressure
+// (closed plant), highest temperature, the water content worked back, the shares and the catalogue
+// vessel. Flow and return are not stored and stay empty. `zeile` is the line the form shows.
+struct Uebernahme {
+  Formeingaben eingaben;
+  std::string zeile;
+};
+Uebernahme EingabenAusDatenblock(const Anlagendaten& daten);

@@ -8,8 +8,10 @@
 #      the screens' suites on Qt's offscreen platform, then the screens' suites on the real
 #      Windows platform plugin;
 #   4. the deployment folder, the command line of the deployed program and the installer.
-# Usage: scripts/windows.sh [qt|bauen|testen|paket|alles]   (default: alles, each step needs the
-# ones before it). VARNEKO_CACHE names the cache folder (default /work/cache), JOBS the number
+# Usage: scripts/windows.sh [qt|bauen|testen|alles]   (default: alles, each step needs the ones
+# before it). `scripts/windows.sh bildschirme`, for the test command: with the Windows Qt built
+# before, the incremental build and the screens' suites on the Windows platform; without it one
+# line saying how to make it, and status 0. VARNEKO_CACHE names the cache folder (default /work/cache), JOBS the number
 # of compile jobs (default 2). The heavy builds run at the lowest priority.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +30,8 @@ pakete=(g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth nsis dpkg-dev cmake ni
         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n nlohmann-json3-dev googletest
         fonts-liberation python3)
 fehlt=()
+# The test command installs what its step needs itself (scripts/deps.sh test).
+[ "$schritt" = bildschirme ] && pakete=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || fehlt+=("$p")
 done
@@ -113,7 +117,6 @@ qt_patchen() {
 }
 
 qt_bauen() {
-  qt_quelle
   local schluessel
   schluessel=$(qt_schluessel)
   qt_prefix=$cache/qt-windows-$qt_version-$schluessel
@@ -122,6 +125,12 @@ qt_bauen() {
     echo "-- Qt for Windows: $qt_prefix (built before)"
     return
   fi
+  if [ "$schritt" = bildschirme ]; then
+    echo "-- Windows screen suites left out: no Qt for Windows in $cache;" \
+         "\`bash scripts/windows.sh qt\` builds it once (about 40 minutes on two idle cores)."
+    exit 0
+  fi
+  qt_quelle
   # A build that was stopped goes on where it stopped, if its configuration is the same.
   local arbeit=$cache/qt-windows-bau
   if [ "$(cat "$arbeit/schluessel" 2>/dev/null)" != "$schluessel" ] \
@@ -178,8 +187,13 @@ for paar in "Sans=Arial" "Mono=Courier New" "Serif=Times New Roman"; do
 done
 
 # Qt's toolchain file finds the Windows Qt and its host tools and loads the project's own
-# toolchain file after it.
-nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja \
+# toolchain file after it. With ccache on the machine, a build after a change compiles only what
+# the change touched, even in a fresh build folder.
+werfer=()
+if command -v ccache >/dev/null; then
+  werfer=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja "${werfer[@]}" \
       -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$dll_werkzeug" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
@@ -210,10 +224,18 @@ for _ in $(seq 50); do [ -s "$anzeige" ] && break; sleep 0.2; done
 export DISPLAY=:$(cat "$anzeige")
 rm -f "$anzeige"
 
+# A prefix made by wineboot is kept in the build folder as the pattern, for the version of wine
+# that made it; every fresh prefix is a copy of it, which takes a second where wineboot takes
+# half a minute.
+vorlage=$bau/wine-vorlage-$(wine --version | tr -c 'A-Za-z0-9.\n' -)
 wine_neu() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   rm -rf "$WINEPREFIX"
+  if [ -f "$vorlage/varneko-fertig" ]; then
+    cp -a "$vorlage" "$WINEPREFIX"
+    return
+  fi
   wineboot --init >/dev/null 2>&1
   # Without Windows' fonts wine answers every family with the first face it has; named as
   # replacements, the Liberation faces stand in for the families the program asks for.
@@ -223,6 +245,9 @@ wine_neu() {
     wine reg add "$schluessel" /v "${paar%%=*}" /t REG_SZ /d "${paar#*=}" /f >/dev/null 2>&1
   done
   wineserver -w
+  rm -rf "$vorlage"
+  cp -a "$WINEPREFIX" "$vorlage"
+  touch "$vorlage/varneko-fertig"
 }
 wine_neu
 # Qt's DLLs (its plugins are found beside them) and the compiler's runtime, for every program.
@@ -234,7 +259,7 @@ export WINEPATH
 # a suite that hangs is then the suite's, not Qt's start under wine.
 for plattform in windows offscreen; do
   echo "-- varneko --version under wine, platform $plattform"
-  QT_QPA_PLATFORM=$plattform timeout 120 wine "$bau/varneko/src/programm/varneko.exe" --version
+  WINEQT_QPA_PLATFORM=$plattform timeout 120 wine "$bau/varneko/src/programm/varneko.exe" --version
 done
 
 fehler=0
@@ -245,44 +270,99 @@ lauf() {
   # Wine keeps the locale's settings of a run in the prefix; the next run begins afresh.
   wine_neu
 }
-lauf "core and screens, offscreen, German" -L '^deutsch$' -LE '^fenster$'
-lauf "core and screens, offscreen, English" -L '^englisch$' -LE '^fenster$'
-lauf "screens on the Windows platform, German" -L '^fenster$' -L '^deutsch$'
-lauf "screens on the Windows platform, English" -L '^fenster$' -L '^englisch$'
+if [ "$schritt" = bildschirme ]; then
+  lauf "screens on the Windows platform, German" -L '^fenster$' -L '^deutsch$'
+else
+  lauf "core and screens, offscreen, German" -L '^deutsch$' -LE '^fenster$'
+  lauf "core and screens, offscreen, English" -L '^englisch$' -LE '^fenster$'
+  lauf "screens on the Windows platform, German" -L '^fenster$' -L '^deutsch$'
+  lauf "screens on the Windows platform, English" -L '^fenster$' -L '^englisch$'
+fi
 if [ "$fehler" -ne 0 ]; then
   echo "windows.sh: suites failed under wine" >&2
   exit 1
 fi
-[ "$schritt" = testen ] && exit 0
+[ "$schritt" = testen ] || [ "$schritt" = bildschirme ] && exit 0
 
 # --- 4. Deployment and installer ---------------------------------------------------------------
 
-# What the installer takes: the program and what it needs beside it. The deployed program runs
-# without WINEPATH, from its own folder alone.
-verteilt=$bau/verteilt
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/varneko/CMakeCache.txt")
+# What the installer takes: the program and what it needs beside it.
+verteilt=$bau/Varneko-$version
 rm -rf "$verteilt"
 cmake --install "$bau/varneko" --prefix "$verteilt" --component varneko
-unset WINEPATH
-echo "-- The deployed program under wine: --version"
-timeout 120 wine "$verteilt/bin/varneko.exe" --version
-echo "-- The deployed program under wine: --pdf of a sample project file"
-pdf=$bau/offen.pdf
-rm -f "$pdf"
-timeout 300 wine "$verteilt/bin/varneko.exe" --pdf "$(winepath -w "$pdf")" \
-  "$(winepath -w "$repo/tests/support/dateien/offen.Dat")"
-if [ "$(head -c 5 "$pdf" 2>/dev/null)" != "%PDF-" ]; then
-  echo "windows.sh: the deployed program wrote no PDF" >&2
-  exit 1
-fi
-echo "-- $pdf: $(stat -c %s "$pdf") bytes"
-
 echo "-- The installer"
+rm -rf "$bau/paket"
 (cd "$bau/varneko" && cpack -G NSIS -B "$bau/paket")
-installer=$(ls "$bau"/paket/*-win64.exe)
-# Installed silently into the prefix, the program starts from the program folder.
+installer=$bau/paket/Varneko-$version-Setup.exe
+test -f "$installer"
+
+# The reference for the PDF's text: the Linux program's PDF of the same files (the program alone,
+# built beside the Windows one).
+nice -n 19 cmake -S . -B "$bau/linux" -G Ninja "${werfer[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVARNEKO_WERROR=ON >/dev/null
+nice -n 19 cmake --build "$bau/linux" --target varneko -j "$jobs"
+
+# From here on the programs find nothing but what is installed: no WINEPATH, a fresh prefix, and
+# the registry before the installation kept for the comparison after the uninstallation.
+unset WINEPATH
+wine_neu
+registry() {
+  wine regedit /E "$(winepath -w "$1")" >/dev/null 2>&1
+  wineserver -w
+  iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r' | grep -ai varneko | sort || true
+}
+prueforte=$bau/pruefung
+rm -rf "$prueforte" && mkdir -p "$prueforte"
+registry "$prueforte/vorher.reg" >"$prueforte/vorher.txt"
+schlecht() { echo "windows.sh: $*" >&2; exit 1; }
+
+echo "-- Installing silently: $installer /S"
 timeout 300 wine "$installer" /S
 wineserver -w
-installiert=$WINEPREFIX/drive_c/Program\ Files/Varneko/bin/varneko.exe
-test -f "$installiert"
-timeout 120 wine "$installiert" --version
-echo "-- Installer: $installer"
+programme=$WINEPREFIX/drive_c/Program\ Files/Varneko
+installiert=$programme/bin/varneko.exe
+test -f "$installiert" || schlecht "the installer put no varneko.exe into C:\\Program Files\\Varneko"
+startmenue=$(find "$WINEPREFIX/drive_c" -ipath '*start menu*' -iname 'varneko*.lnk')
+[ -n "$startmenue" ] || schlecht "the installer made no Start-menu entry"
+echo "-- Start menu: ${startmenue#"$WINEPREFIX/"}"
+typ=$(wine reg query 'HKCR\.varneko' /ve 2>/dev/null | tr -d '\r' | grep -o 'Varneko\.Projekt' || true)
+[ "$typ" = Varneko.Projekt ] || schlecht ".varneko is not associated with the program"
+befehl=$(wine reg query 'HKCR\Varneko.Projekt\shell\open\command' /ve 2>/dev/null | tr -d '\r')
+grep -qF '"C:\Program Files\Varneko\bin\varneko.exe" "%1"' <<<"$befehl" \
+  || schlecht "the .varneko type opens with something else: $befehl"
+
+ausgabe=$(timeout 120 wine "$installiert" --version | tr -d '\r')
+[ "$ausgabe" = "Varneko $version" ] || schlecht "the installed program answers --version with '$ausgabe'"
+echo "-- installed varneko.exe --version: $ausgabe"
+for datei in offen.Dat geschlossen_membran.TXT geschlossen_geschrieben.varneko; do
+  quelle_datei=$repo/tests/support/dateien/$datei
+  LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+    "$bau/linux/src/programm/varneko" --pdf "$prueforte/$datei-linux.pdf" "$quelle_datei"
+  LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 timeout 300 wine "$installiert" \
+    --pdf "$(winepath -w "$prueforte/$datei-windows.pdf")" "$(winepath -w "$quelle_datei")"
+  for seite in linux windows; do
+    pdftotext -layout "$prueforte/$datei-$seite.pdf" "$prueforte/$datei-$seite.txt"
+  done
+  diff -u "$prueforte/$datei-linux.txt" "$prueforte/$datei-windows.txt" \
+    || schlecht "the PDF of $datei holds another text under wine than on Linux"
+  echo "-- --pdf $datei: the same text as the Linux program's ($(wc -l <"$prueforte/$datei-windows.txt") lines)"
+done
+
+echo "-- Uninstalling silently"
+timeout 300 wine "$programme/Uninstall.exe" /S
+wineserver -w
+[ ! -e "$programme" ] || schlecht "left after uninstalling: $(find "$programme" | head -5)"
+rest=$(find "$WINEPREFIX/drive_c" -iname '*varneko*' | head -5)
+[ -z "$rest" ] || schlecht "left after uninstalling: $rest"
+registry "$prueforte/nachher.reg" >"$prueforte/nachher.txt"
+diff -u "$prueforte/vorher.txt" "$prueforte/nachher.txt" \
+  || schlecht "registry entries left after uninstalling (above)"
+echo "-- Uninstalled: no file, Start-menu entry or registry entry left"
+
+mkdir -p "$repo/dist"
+cp "$installer" "$repo/dist/"
+rm -f "$repo/dist/Varneko-$version-windows.zip"
+(cd "$bau" && cmake -E tar cf "$repo/dist/Varneko-$version-windows.zip" --format=zip \
+   "Varneko-$version")
+echo "-- dist/Varneko-$version-Setup.exe and dist/Varneko-$version-windows.zip"

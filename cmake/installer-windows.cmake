@@ -14,8 +14,6 @@ set(CPACK_NSIS_DISPLAY_NAME Varneko)
 set(CPACK_NSIS_PACKAGE_NAME Varneko)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/de.varneko.Varneko.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/de.varneko.Varneko.ico)
-# The icon in the list of installed programs: the program's own.
-set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\varneko.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit program in the 64-bit program folder. Built on Linux, the installer itself is made a
 # 64-bit program too (Debian's NSIS has the amd64 stubs; CPack's script asks for the 32-bit ones
@@ -26,20 +24,6 @@ if(CMAKE_CROSSCOMPILING)
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()
 
-# The file type: .varneko opens in the program and shows its icon. The uninstaller takes the type
-# away again, the extension only while it still names this program's type (another program may
-# have claimed it since). Explorer is told either way, so that icons and "Öffnen" follow at once.
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
-  WriteRegStr HKCR ".varneko" "" "Varneko.Projekt"
-  WriteRegStr HKCR "Varneko.Projekt" "" "Varneko-Projekt"
-  WriteRegStr HKCR "Varneko.Projekt\DefaultIcon" "" "$INSTDIR\bin\varneko.exe,0"
-  WriteRegStr HKCR "Varneko.Projekt\shell\open\command" "" '"$INSTDIR\bin\varneko.exe" "%1"'
-  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-]=])
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
-  ReadRegStr $0 HKCR ".varneko" ""
-  StrCmp $0 "Varneko.Projekt" 0 +2
-  DeleteRegKey HKCR ".varneko"
-  DeleteRegKey HKCR "Varneko.Projekt"
-  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-]=])
+# The installer's own NSIS lines (the file type) are set when cpack runs, from a file of their
+# own: written into CPackConfig.cmake they would lose their quotes and backslashes.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/installer-windows-nsis.cmake)

@@ -8,8 +8,8 @@
 #      the screens' suites on Qt's offscreen platform, then the screens' suites on the real
 #      Windows platform plugin;
 #   4. the deployment folder, the command line of the deployed program and the installer.
-# Usage: scripts/windows.sh [qt|bauen|testen|alles]   (default: alles, each step needs the ones
-# before it). `scripts/windows.sh bildschirme`, for the test command: with the Windows Qt built
+# Usage: scripts/windows.sh [qt|bauen|testen|paket|alles]   (default: alles, each step needs the
+# ones before it; `paket` makes and tries the installer of the program built before). `scripts/windows.sh bildschirme`, for the test command: with the Windows Qt built
 # before, the incremental build and the screens' suites on the Windows platform; without it one
 # line saying how to make it, and status 0. VARNEKO_CACHE names the cache folder (default /work/cache), JOBS the number
 # of compile jobs (default 2). The heavy builds run at the lowest priority.
@@ -187,8 +187,9 @@ for paar in "Sans=Arial" "Mono=Courier New" "Serif=Times New Roman"; do
 done
 
 # Qt's toolchain file finds the Windows Qt and its host tools and loads the project's own
-# toolchain file after it. With ccache on the machine, a build after a change compiles only what
-# the change touched, even in a fresh build folder.
+# toolchain file after it. Installing (and so the installer) takes what is built and builds
+# nothing itself: `paket` does not wait for the suites. With ccache on the machine, a build after
+# a change compiles only what the change touched, even in a fresh build folder.
 werfer=()
 if command -v ccache >/dev/null; then
   werfer=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -198,8 +199,8 @@ nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja "${werfer[@]}" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$dll_werkzeug" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
       -DVARNEKO_WERROR=ON -DGTest_DIR="$gtest/lib/cmake/GTest" \
-      -DVARNEKO_SCHRIFTEN="Z:$schriften"
-nice -n 19 cmake --build "$bau/varneko" -j "$jobs"
+      -DVARNEKO_SCHRIFTEN="Z:$schriften" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+[ "$schritt" = paket ] || nice -n 19 cmake --build "$bau/varneko" -j "$jobs"
 [ "$schritt" = bauen ] && exit 0
 
 # --- 3. The suites under wine ------------------------------------------------------------------
@@ -270,7 +271,9 @@ lauf() {
   # Wine keeps the locale's settings of a run in the prefix; the next run begins afresh.
   wine_neu
 }
-if [ "$schritt" = bildschirme ]; then
+if [ "$schritt" = paket ]; then
+  :
+elif [ "$schritt" = bildschirme ]; then
   lauf "screens on the Windows platform, German" -L '^fenster$' -L '^deutsch$'
 else
   lauf "core and screens, offscreen, German" -L '^deutsch$' -LE '^fenster$'
@@ -297,11 +300,16 @@ rm -rf "$bau/paket"
 installer=$bau/paket/Varneko-$version-Setup.exe
 test -f "$installer"
 
-# The reference for the PDF's text: the Linux program's PDF of the same files (the program alone,
-# built beside the Windows one).
-nice -n 19 cmake -S . -B "$bau/linux" -G Ninja "${werfer[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVARNEKO_WERROR=ON >/dev/null
-nice -n 19 cmake --build "$bau/linux" --target varneko -j "$jobs"
+# The reference for the PDF's text: the Linux program's PDF of the same files, from the read-me's
+# build folder when there is one (brought up to date), else from the program alone built beside
+# the Windows one.
+linux=$repo/build
+if [ ! -f "$linux/build.ninja" ]; then
+  linux=$bau/linux
+  nice -n 19 cmake -S . -B "$linux" -G Ninja "${werfer[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVARNEKO_WERROR=ON >/dev/null
+fi
+nice -n 19 cmake --build "$linux" --target varneko -j "$jobs"
 
 # From here on the programs find nothing but what is installed: no WINEPATH, a fresh prefix, and
 # the registry before the installation kept for the comparison after the uninstallation.
@@ -338,11 +346,14 @@ echo "-- installed varneko.exe --version: $ausgabe"
 for datei in offen.Dat geschlossen_membran.TXT geschlossen_geschrieben.varneko; do
   quelle_datei=$repo/tests/support/dateien/$datei
   LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
-    "$bau/linux/src/programm/varneko" --pdf "$prueforte/$datei-linux.pdf" "$quelle_datei"
+    "$linux/src/programm/varneko" --pdf "$prueforte/$datei-linux.pdf" "$quelle_datei"
   LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 timeout 300 wine "$installiert" \
     --pdf "$(winepath -w "$prueforte/$datei-windows.pdf")" "$(winepath -w "$quelle_datei")"
+  # The words of every line in their order; the spaces between them follow the glyphs' positions,
+  # which GDI's and FreeType's metrics of the same faces place a fraction of a point apart.
   for seite in linux windows; do
-    pdftotext -layout "$prueforte/$datei-$seite.pdf" "$prueforte/$datei-$seite.txt"
+    pdftotext -layout "$prueforte/$datei-$seite.pdf" - | sed 's/  */ /g; s/^ //; s/ $//' \
+      >"$prueforte/$datei-$seite.txt"
   done
   diff -u "$prueforte/$datei-linux.txt" "$prueforte/$datei-windows.txt" \
     || schlecht "the PDF of $datei holds another text under wine than on Linux"

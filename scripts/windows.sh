@@ -205,6 +205,14 @@ nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja "${werfer[@]}" \
 
 # --- 3. The suites under wine ------------------------------------------------------------------
 
+# Wine names Unix files in the charset of the locale it runs in; without the locale on the machine
+# (Debian installs none by default) a name with an umlaut cannot be made. The suites' two locales
+# are compiled into the build folder and found there (LOCPATH), the machine's left as they are.
+export LOCPATH=$bau/locales
+for gebiet in de_DE en_US; do
+  [ -d "$LOCPATH/$gebiet.UTF-8" ] || localedef -i "$gebiet" -f UTF-8 "$LOCPATH/$gebiet.UTF-8"
+done
+
 # A fresh wine prefix for every run, in the build folder, and a virtual display: Qt's programs
 # need one under wine even on the offscreen platform.
 # Without wine's menu builder: the installer's Start-menu entry would otherwise become a desktop

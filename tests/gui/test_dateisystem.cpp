@@ -321,7 +321,7 @@ class TestDateisystem : public QObject {
                             name + ".Xy_123",
                             name + ".XyZ789"};
     erwartet.sort();
-    QCOMPARE(Alles(dir.path()), erwartet);
+    QCOMPARE(Alles(dir.path()).join(QLatin1Char('|')), erwartet.join(QLatin1Char('|')));
 
     // A lock held now stays.
     QLockFile gehalten(datei.absoluteFilePath() + ".lock");

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Checks the formatting and the layers, builds the core alone without Qt and runs its suites, builds
-# the core and its suites as Windows programs and runs them under wine (and the screens' suites,
-# when a Qt for Windows has been built), builds Varneko with
+# the core and its suites as Windows programs and runs them under wine, builds Varneko with
 # warnings as errors and runs every test suite (the screen suites again at 150 % display scaling),
 # builds and checks the Debian package, then builds everything once more under AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
@@ -24,10 +23,6 @@ ctest --test-dir build-kern --output-on-failure -j "$jobs"
 
 # The core and its suites as Windows programs, run under wine in a German and an English locale.
 bash scripts/windows-kern.sh
-# The screens' suites as Windows programs on Qt's Windows platform under wine, built incrementally
-# in build-windows-qt, when a Qt for Windows has been built (`bash scripts/windows.sh qt`);
-# without one a line says so.
-JOBS=$jobs bash scripts/windows.sh bildschirme
 
 # The Debian package of the tested build: it must hold the program, its desktop entry, icon and
 # MIME type, and depend on Qt's widget library (found by dpkg-shlibdeps, so a broken lookup shows

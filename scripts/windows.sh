@@ -154,6 +154,13 @@ qt_bauen() {
 }
 
 qt_bauen
+# Qt's own German and English texts are a module of their own, not in qt6-base: Debian's files,
+# the same on every system, go where the Windows Qt looks for them (the deployment takes them
+# from Debian too).
+mkdir -p "$qt_prefix/translations"
+cp -n /usr/share/qt6/translations/qt_de.qm /usr/share/qt6/translations/qtbase_de.qm \
+      /usr/share/qt6/translations/qt_en.qm /usr/share/qt6/translations/qtbase_en.qm \
+      "$qt_prefix/translations/" 2>/dev/null || true
 [ "$schritt" = qt ] && exit 0
 
 # --- 2. Varneko for Windows --------------------------------------------------------------------

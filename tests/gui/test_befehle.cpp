@@ -105,7 +105,7 @@ class TestBefehle : public QObject {
     }
     QCOMPARE(dialoge_->meldungen.size(), 1);
     QCOMPARE(dialoge_->meldungen.at(0).text + QLatin1Char('\n') + dialoge_->meldungen.at(0).grund,
-             meldung.replace(QStringLiteral("%1"), ordner_->path()));
+             meldung.replace(QStringLiteral("%1"), QDir::toNativeSeparators(ordner_->path())));
     QCOMPARE(dialoge_->meldungen.at(0).titel, QStringLiteral("Varneko"));
     QCOMPARE(dialoge_->meldungen.at(0).symbol, QMessageBox::Warning);
   }

@@ -94,16 +94,19 @@ class TestDateisystem : public QObject {
                                 "b.TXT"};
     for (const QString& name : unsere + fremde) Lege(dir.filePath(name), "rest");
     QVERIFY(dir.mkdir(QStringLiteral(".a.TXT.varneko-Ordnr1")));
+    QStringList erwartet = fremde;
+    erwartet << ".a.TXT.varneko-Ordnr1"
+             << "a.TXT";
+#ifndef Q_OS_WIN
+    // Windows' links made by QFile::link are shortcut files named .lnk, not links of that name.
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("b.TXT")),
                         dir.filePath(QStringLiteral(".a.TXT.varneko-Link01"))));
+    erwartet << ".a.TXT.varneko-Link01";
+#endif
     if (vorhanden) Lege(dir.filePath(QStringLiteral("a.TXT")), "alt");
 
     QVERIFY(!ErsetzeDatei(dir.filePath(QStringLiteral("a.TXT")), "neu"));
 
-    QStringList erwartet = fremde;
-    erwartet << ".a.TXT.varneko-Ordnr1"
-             << ".a.TXT.varneko-Link01"
-             << "a.TXT";
     erwartet.sort();
     QCOMPARE(Alles(ordner.path()), erwartet);
     QCOMPARE(Inhalt(dir.filePath(QStringLiteral("a.TXT"))), QByteArray("neu"));
@@ -299,7 +302,11 @@ class TestDateisystem : public QObject {
     Lege(dir.filePath(name + ".XyZ789"), "im Schreiben");
     // A lock of a program that has ended: its number belongs to no running process.
     QProcess beendet;
+#ifdef Q_OS_WIN
+    beendet.start(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     beendet.start(QStringLiteral("true"));
+#endif
     QVERIFY(beendet.waitForStarted());
     const qint64 nummer = beendet.processId();
     QVERIFY(beendet.waitForFinished());
@@ -314,7 +321,7 @@ class TestDateisystem : public QObject {
                             name + ".Xy_123",
                             name + ".XyZ789"};
     erwartet.sort();
-    QCOMPARE(Alles(dir.path()), erwartet);
+    QCOMPARE(Alles(dir.path()).join(QLatin1Char('|')), erwartet.join(QLatin1Char('|')));
 
     // A lock held now stays.
     QLockFile gehalten(datei.absoluteFilePath() + ".lock");
@@ -327,6 +334,9 @@ class TestDateisystem : public QObject {
   // A project file whose name is not UTF-8 stays on the list of files opened last, by its
   // bytes, also when the settings are read afresh; other names stay text.
   void zuletztGeoeffnetNichtUtf8() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16: no file name there is bytes that are not UTF-8");
+#endif
     FrischeEinstellungen frisch;
     const QString latin1 = NameAusBytes("/tmp/M\xfcller.TXT");
     MerkeProjektdatei(QStringLiteral("/tmp/Müller.TXT"));

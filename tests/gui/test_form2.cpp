@@ -339,7 +339,8 @@ void Form2Test::zuletztGeoeffnet() {
   const QString weg = ordner.filePath(QStringLiteral("weg.TXT"));
   const QString neu = ordner.filePath(QStringLiteral("Müller & Co.Dat"));
   for (const QString& datei : {alt, weg, neu}) {
-    QVERIFY(!Befehl::Speichern(datei, BeispielProjekt(), ','));
+    const auto fehlschlag = Befehl::Speichern(datei, BeispielProjekt(), ',');
+    QVERIFY2(!fehlschlag, fehlschlag ? fehlschlag->zeile().c_str() : "");
     MerkeProjektdatei(datei);
   }
   QVERIFY(QFile::remove(weg));
@@ -403,12 +404,18 @@ void Form2Test::zuletztGeoeffnetLeeren() {
 void Form2Test::zuletztGeoeffnetOhneMarkup_data() {
   QTest::addColumn<QString>("pfad");  // below a temporary folder
   QTest::addColumn<QString>("eintrag");
+#ifdef Q_OS_WIN
+  // Windows allows no < or > in a name; an entity and two blanks are what markup could take.
+  QTest::newRow("Entität und zwei Blanks") << "Müller  &amp; Co.Dat"
+                                           << "&1 Müller  &&amp; Co.Dat";
+#else
   QTest::newRow("Zeilenumbruch im Dateinamen") << "Angebot<br>.TXT"
                                                << "&1 Angebot<br>.TXT";
   QTest::newRow("Bild als Ordnername") << "<img src=/dev/zero>/Angebot.TXT"
                                        << "&1 Angebot.TXT";
   QTest::newRow("Fett, Entität und zwei Blanks") << "Müller  &amp; <b>Co.Dat"
                                                  << "&1 Müller  &&amp; <b>Co.Dat";
+#endif
 }
 
 void Form2Test::zuletztGeoeffnetOhneMarkup() {

@@ -324,7 +324,7 @@ class TestFrmAnzeigeTafel : public QObject {
         b5 + "Fülleinrichtung (Lose Verbindung) Entleerungsventil",
         b5 + "Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm",
     };
-    QCOMPARE(picAnsicht->accessibleDescription().split(QLatin1Char('\n')), erwartet);
+    QCOMPARE(picAnsicht->accessibleDescription(), erwartet.join(QLatin1Char('\n')));
 
     // Drawn line by line as whole texts in the page font, the same lines give the same pixels:
     // every column move landed exactly on the character grid.

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -77,6 +78,16 @@ QStringList Beschriftungen(const QWidget& fenster) {
 QString Label(const QWidget& fenster, const char* name) {
   const auto* label = fenster.findChild<QLabel*>(QLatin1String(name));
   return label ? label->text() : QStringLiteral("(kein %1)").arg(QLatin1String(name));
+}
+
+// True where pdftotext can be run: on Windows only with Poppler's tools on the PATH (under wine
+// the Linux one cannot be started by a Windows program).
+bool PdftotextDa() {
+#ifdef Q_OS_WIN
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+#else
+  return true;
+#endif
 }
 
 // The text of a PDF file as pdftotext reads it.
@@ -403,6 +414,7 @@ class TestFrmGegenpruefung : public QObject {
     for (const QString& name : {QStringLiteral("gedruckt.pdf"), QStringLiteral("nachweis.pdf")}) {
       QVERIFY2(IstPdf(pfad(name)), qPrintable(name));
       QCOMPARE(Seitenzahl(pfad(name)), 1);
+      if (!PdftotextDa()) continue;
       const QString text = PdfText(pfad(name));
       QVERIFY2(text.contains(kZuKlein), qPrintable(text));
       QVERIFY(text.contains(QStringLiteral("Gegenprüfung nach DIN EN 12828")));
@@ -484,6 +496,7 @@ class TestFrmGegenpruefung : public QObject {
     }
 
     // The diagram's labels on the page.
+    if (!PdftotextDa()) QSKIP("no pdftotext to read the PDF's text with");
     const QString text = PdfText(datei);
     for (const QString& soll : {QStringLiteral("pst = 0,98 bar"), QStringLiteral("psv = 2,50 bar"),
                                 QStringLiteral("pBetr = 1,88 bar"), QStringLiteral("DIN 4751"),
@@ -524,6 +537,7 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(ziel.seite(), 1);
     QVERIFY(ziel.beende());
     QCOMPARE(Seitenzahl(datei), 1);
+    if (!PdftotextDa()) QSKIP("no pdftotext to read the PDF's text with");
     const QString text = PdfText(datei);
     for (const char* soll : {"Normgrenze", "Gefrierpunkt", "Vorschaltgefäß erforderlich",
                              "Gewählt aus der Reihe: 3 × 100 l parallel", "pZ = 2,5 bar",

@@ -2,6 +2,7 @@
 // image are made again for it, so they stay sharp. The offscreen platform here has two screens
 // side by side, the second with twice the pixel ratio of the first.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -87,8 +88,16 @@ class TestPixelverhaeltnis : public QObject {
 
 int main(int argc, char* argv[]) {
   // Two screens of 800 x 800 pixels, the second right of the first with twice its pixel ratio.
+#ifdef Q_OS_WIN
+  // Qt splits the platform's arguments at colons, and a drive letter has one: the file is named
+  // relative to the working folder there.
+  QTemporaryDir ordner(QDir::current().filePath(QStringLiteral("bildschirme-XXXXXX")));
+  const QString datei =
+      QDir::current().relativeFilePath(ordner.filePath(QStringLiteral("bildschirme.json")));
+#else
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("bildschirme.json"));
+#endif
   QFile json(datei);
   if (!json.open(QIODevice::WriteOnly)) return 1;
   json.write(R"({"screens": [

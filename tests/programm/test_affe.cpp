@@ -52,6 +52,8 @@
 #elif defined(Q_OS_UNIX)
 #include <signal.h>
 #include <unistd.h>
+#else
+#include <csignal>
 #endif
 
 #ifndef VARNEKO_AFFE_STANDARD
@@ -140,7 +142,19 @@ void Absturzwache() {
   }
 }
 #else
-void Absturzwache() {}
+// Elsewhere (Windows) the C library's signals: the protocol first, then the default handling
+// ends the run.
+constexpr int kAbsturzsignale[] = {SIGSEGV, SIGFPE, SIGILL, SIGABRT};
+
+void BeimSignal(int signal) {
+  ProtokollBeimAbsturz();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void Absturzwache() {
+  for (int signal : kAbsturzsignale) std::signal(signal, BeimSignal);
+}
 #endif
 
 // Everything queued so far handled, deferred deletions included.

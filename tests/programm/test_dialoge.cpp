@@ -218,7 +218,12 @@ class TestDialoge : public QObject {
   // markup as well.
   void ladefehlerOhneMarkup() {
     QTemporaryDir ordner;
+#ifdef Q_OS_WIN
+    // Windows allows no < or > in a name; entities would be read as markup too.
+    const QString datei = ordner.filePath(QStringLiteral("&amp; Ordner/Angebot &lt;br&gt;.TXT"));
+#else
     const QString datei = ordner.filePath(QStringLiteral("<img src=/dev/zero>/Angebot<br>.TXT"));
+#endif
     QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
     {
       QFile inhalt(datei);

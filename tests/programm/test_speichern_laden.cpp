@@ -73,10 +73,21 @@ int Blocklaenge(const QByteArray& bytes) {
 // The text part as the viewer shows it: each line after the data block on a line of its own.
 QString Textteil(const QByteArray& bytes) {
   const QList<QByteArray> zeilen = Zeilen(bytes);
+#ifdef Q_OS_WIN
+  // A Qt without ICU, as the Windows one, knows no Windows-1252; the core's table reads it there.
+  const auto dekodiert = [](const QByteArray& zeile) {
+    return QString::fromStdString(
+        AusWindows1252(std::string_view(zeile.data(), zeile.size())).value_or("(kein 1252)"));
+  };
+#else
   QStringDecoder dekodierer("windows-1252");
+  const auto dekodiert = [&dekodierer](const QByteArray& zeile) -> QString {
+    return dekodierer.decode(zeile);
+  };
+#endif
   QString text;
   for (qsizetype i = Blocklaenge(bytes); i < zeilen.size(); ++i) {
-    text += dekodierer.decode(zeilen.at(i));
+    text += dekodiert(zeilen.at(i));
     text += QLatin1Char('\n');
   }
   return text;
@@ -738,6 +749,9 @@ class TestSpeichernLaden : public QObject {
   }
 
   void schreibgeschuetzterOrdner() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps nobody from writing into a folder marked read-only");
+#endif
 #ifdef Q_OS_UNIX
     if (geteuid() == 0) QSKIP("the administrator may write into any folder");
 #endif

@@ -36,7 +36,7 @@ Haltepunkt haltepunkt = nullptr;
 constexpr char kZwischenteil[] = ".varneko-";
 constexpr int kZufallszeichen = 6;
 
-char16_t Einheit(char c) { return static_cast<unsigned char>(c); }
+[[maybe_unused]] char16_t Einheit(char c) { return static_cast<unsigned char>(c); }
 [[maybe_unused]] char16_t Einheit(QChar c) { return c.unicode(); }
 
 bool IstBuchstabeOderZiffer(char16_t c) {

@@ -80,25 +80,6 @@ QString Label(const QWidget& fenster, const char* name) {
   return label ? label->text() : QStringLiteral("(kein %1)").arg(QLatin1String(name));
 }
 
-// True where pdftotext can be run: on Windows only with Poppler's tools on the PATH (under wine
-// the Linux one cannot be started by a Windows program).
-bool PdftotextDa() {
-#ifdef Q_OS_WIN
-  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-#else
-  return true;
-#endif
-}
-
-// The text of a PDF file as pdftotext reads it.
-QString PdfText(const QString& datei) {
-  QProcess prozess;
-  prozess.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-  if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
-    return QStringLiteral("(kein Text)");
-  return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
 }  // namespace
 
 class TestFrmGegenpruefung : public QObject {

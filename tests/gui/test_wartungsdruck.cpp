@@ -39,15 +39,6 @@ Anlagendaten Gerechnet(const char* ruecklauf = "50") {
   return d;
 }
 
-QString PdfText(const QString& datei) {
-  QProcess prozess;
-  prozess.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-  if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
-    return QStringLiteral("(kein Text)");
-  return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
 }  // namespace
 
 class TestWartungsdruck : public QObject {
@@ -92,7 +83,7 @@ class TestWartungsdruck : public QObject {
     for (const QString& name : {QStringLiteral("gedruckt.pdf"), QStringLiteral("blatt.pdf")}) {
       QVERIFY2(IstPdf(pfad(name)), qPrintable(name));
       QCOMPARE(Seitenzahl(pfad(name)), 1);
-      const QString text = PdfText(pfad(name));
+      const QString text = PdfText(pfad(name), true);
       for (const QString& soll :
            {QStringLiteral("Inbetriebnahme- und Wartungsblatt"),
             QStringLiteral("Projekt Nr.: 00042"),

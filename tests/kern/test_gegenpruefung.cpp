@@ -748,24 +748,22 @@ TEST(Ethylenglykol, TrifftDieTabellenwerte) {
   }
 }
 
-// The two worked examples with 30 % ethylene glycol, by hand from the table: filled at 10 °C
-// (50 °F) 65.55 lb/ft³; at 90 °C (194 °F) 63.04 − 0.4 · 0.25 = 62.94, n = 65.55 / 62.94 − 1 =
-// 0.0414681; at 120 °C (248 °F) 61.70 − 0.8 · 0.30 = 61.46, n = 0.0665473. Example 1: VN,min =
-// (0.0414681 · 1200 + 6) · 3 / 0.819031 = 204.248 l (water: 178.539 l); example 2 (1500 l, 3 bar,
-// p0 = 0.98097 + 0.98665 + 0.2): VN,min = (0.0665473 · 1500 + 7.5) · 3.5 / 0.332377 = 1130.11 l
-// (water: 1027.50 l).
-TEST(Ethylenglykol, BeideBeispiele) {
+// The two worked examples with 30 % of a glycol: n and VN,min as worked out by hand beside each
+// test, no end of the table met, the mixture's freezing point, and for the same plant with water
+// a smaller vessel and no freezing point.
+void BeideBeispieleMit(Medium medium, double nEins, double vnEins, double nZwei, double vnZwei,
+                       double gefrierpunkt) {
   Nachweiseingaben glykol;
-  glykol.medium = Medium::Ethylenglykol;
+  glykol.medium = medium;
   glykol.glykolanteil = 30;
   const struct {
     Gegenpruefungseingaben ein;
     double n, vnMin;
   } faelle[] = {
-      {Eingaben(200), 0.0414681, 204.248},
+      {Eingaben(200), nEins, vnEins},
       {Mit(Mit(Mit(Eingaben(1100), &E::wasserinhalt, 1500), &E::temperatur, 120), &E::abblasedruck,
            3.0),
-       0.0665473, 1130.11},
+       nZwei, vnZwei},
   };
   for (const auto& f : faelle) {
     Gegenpruefungseingaben ein = f.ein;
@@ -774,10 +772,27 @@ TEST(Ethylenglykol, BeideBeispiele) {
     EXPECT_NEAR(g.ausdehnung, f.n, 5e-7);
     EXPECT_NEAR(g.mindestvolumen, f.vnMin, 0.01);
     EXPECT_FALSE(g.tabellenende.has_value());
-    // Water's n for the same plant is smaller: the glycol needs the larger vessel.
+    ASSERT_TRUE(g.gefrierpunkt.has_value());
+    EXPECT_NEAR(*g.gefrierpunkt, gefrierpunkt, 1e-9);
     ein.nachweis = {};
-    EXPECT_LT(Gegenpruefe(ein).mindestvolumen, g.mindestvolumen);
+    const Gegenpruefung wasser = Gegenpruefe(ein);
+    EXPECT_LT(wasser.mindestvolumen, g.mindestvolumen);
+    EXPECT_FALSE(wasser.gefrierpunkt.has_value());
   }
+}
+
+// The two worked examples with 30 % ethylene glycol, by hand from the table: filled at 10 °C
+// (50 °F) 65.55 lb/ft³; at 90 °C (194 °F) 63.04 − 0.4 · 0.25 = 62.94, n = 65.55 / 62.94 − 1 =
+// 0.0414681; at 120 °C (248 °F) 61.70 − 0.8 · 0.30 = 61.46, n = 0.0665473. Example 1: VN,min =
+// (0.0414681 · 1200 + 6) · 3 / 0.819031 = 204.248 l (water: 178.539 l); example 2 (1500 l, 3 bar,
+// p0 = 0.98097 + 0.98665 + 0.2): VN,min = (0.0665473 · 1500 + 7.5) · 3.5 / 0.332377 = 1130.11 l
+// (water: 1027.50 l).
+TEST(Ethylenglykol, BeideBeispiele) {
+  // Freezing point at 30 %: between 29.6 % (−15.4 °C) and 30.6 % (−16.2 °C), −15.4 − 0.4 · 0.8.
+  BeideBeispieleMit(Medium::Ethylenglykol, 0.0414681, 204.248, 0.0665473, 1130.11, -15.72);
+  Nachweiseingaben glykol;
+  glykol.medium = Medium::Ethylenglykol;
+  glykol.glykolanteil = 30;
   const Nachweistext t = SchreibeNachweis({[&] {
                                              Gegenpruefungseingaben e = Eingaben(200);
                                              e.nachweis = glykol;
@@ -785,7 +800,6 @@ TEST(Ethylenglykol, BeideBeispiele) {
                                            }(),
                                            {}},
                                           ',');
-  // Freezing point at 30 %: between 29.6 % (−15.4 °C) and 30.6 % (−16.2 °C), −15.4 − 0.4 · 0.8.
   EXPECT_EQ(t.ausdehnung,
             "Ausdehnung: n = 0,04147 (Ethylenglykol 30 Vol.-% von 10 °C auf 90 °C, Tabelle "
             "ASHRAE) gegenüber n4751 = 0,0356 (Tabelle der DIN 4751); Gefrierpunkt −15,7 °C");
@@ -877,34 +891,10 @@ TEST(Glykol, Gefrierpunkte) {
 // VN,min = (116.2889 + 7.5) · 10.530217 = 1303.52 l, shown 1303,6 l. The table reaches 125 °C,
 // so neither example meets its end. Freezing point at 30 %: −13.12 °C.
 TEST(Propylenglykol, BeideBeispiele) {
+  BeideBeispieleMit(Medium::Propylenglykol, 0.0486467, 235.801, 0.0775259, 1303.52, -13.12);
   Nachweiseingaben glykol;
   glykol.medium = Medium::Propylenglykol;
   glykol.glykolanteil = 30;
-  const struct {
-    Gegenpruefungseingaben ein;
-    double n, vnMin;
-  } faelle[] = {
-      {Eingaben(200), 0.0486467, 235.801},
-      {Mit(Mit(Mit(Eingaben(1100), &E::wasserinhalt, 1500), &E::temperatur, 120), &E::abblasedruck,
-           3.0),
-       0.0775259, 1303.52},
-  };
-  for (const auto& f : faelle) {
-    Gegenpruefungseingaben ein = f.ein;
-    ein.nachweis = glykol;
-    const Gegenpruefung g = Gegenpruefe(ein);
-    EXPECT_NEAR(g.ausdehnung, f.n, 5e-7);
-    EXPECT_NEAR(g.mindestvolumen, f.vnMin, 0.01);
-    EXPECT_FALSE(g.tabellenende.has_value());
-    ASSERT_TRUE(g.gefrierpunkt.has_value());
-    EXPECT_NEAR(*g.gefrierpunkt, -13.12, 1e-9);
-    // Water's n for the same plant is smaller, and so is its vessel; water has no freezing point
-    // to name.
-    ein.nachweis = {};
-    const Gegenpruefung wasser = Gegenpruefe(ein);
-    EXPECT_LT(wasser.mindestvolumen, g.mindestvolumen);
-    EXPECT_FALSE(wasser.gefrierpunkt.has_value());
-  }
   Gegenpruefungseingaben e = Eingaben(200);
   e.nachweis = glykol;
   const Nachweistext t = SchreibeNachweis({Gegenpruefe(e), {}}, ',');

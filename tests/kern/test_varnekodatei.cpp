@@ -285,6 +285,21 @@ struct Ablehnungsfall {
   std::vector<std::string> imGrund;
 };
 
+// Each file refused, with what did not happen, a reason in plain text and the parts it names.
+template <std::size_t N>
+void PruefeAblehnungen(const Ablehnungsfall (&faelle)[N]) {
+  for (const Ablehnungsfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const Ergebnis<GelesenesVarneko> g = LeseVarneko(fall.bytes);
+    ASSERT_FALSE(g);
+    EXPECT_EQ(g.fehlschlag().was, fall.was);
+    EXPECT_TRUE(KlarerText(g.grund())) << g.grund();
+    for (const std::string& teil : fall.imGrund) {
+      EXPECT_NE(g.grund().find(teil), std::string::npos) << g.grund() << " / " << teil;
+    }
+  }
+}
+
 TEST(VarnekoLesen, AblehnungenNennenSchluesselUndZeile) {
   const std::string_view nicht = kNichtGeladen;
   const std::string_view fremd = kKeineProjektdatei;
@@ -394,16 +409,7 @@ TEST(VarnekoLesen, AblehnungenNennenSchluesselUndZeile) {
        nicht,
        {"Zeile 12", "„eingaben.hoehe“", "zweimal"}},
   };
-  for (const Ablehnungsfall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    const Ergebnis<GelesenesVarneko> g = LeseVarneko(fall.bytes);
-    ASSERT_FALSE(g);
-    EXPECT_EQ(g.fehlschlag().was, fall.was);
-    EXPECT_TRUE(KlarerText(g.grund())) << g.grund();
-    for (const std::string& teil : fall.imGrund) {
-      EXPECT_NE(g.grund().find(teil), std::string::npos) << g.grund() << " / " << teil;
-    }
-  }
+  PruefeAblehnungen(faelle);
 }
 
 TEST(VarnekoLesen, ZuGrosseDateiWieDieAlte) {
@@ -636,16 +642,7 @@ TEST(VarnekoNachweis, AblehnungenNennenSchluesselUndZeile) {
        nicht,
        {"Zeile 22", "„nachweis.fuelltemperatur“", "zweimal"}},
   };
-  for (const Ablehnungsfall& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    const Ergebnis<GelesenesVarneko> g = LeseVarneko(fall.bytes);
-    ASSERT_FALSE(g);
-    EXPECT_EQ(g.fehlschlag().was, fall.was);
-    EXPECT_TRUE(KlarerText(g.grund())) << g.grund();
-    for (const std::string& teil : fall.imGrund) {
-      EXPECT_NE(g.grund().find(teil), std::string::npos) << g.grund() << " / " << teil;
-    }
-  }
+  PruefeAblehnungen(faelle);
 }
 
 TEST(VarnekoNachweis, UnbekannteSchluesselDarinWerdenVermerkt) {

@@ -87,16 +87,6 @@ QByteArray Anfang(const QString& datei) {
   return pdf.open(QIODevice::ReadOnly) ? pdf.read(5) : QByteArray();
 }
 
-// The text of a PDF file as pdftotext reads it.
-QString PdfText(const QString& datei) {
-  QProcess prozess;
-  prozess.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-  if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) {
-    return QStringLiteral("(kein Text)");
-  }
-  return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
 // A copy of one of the golden project files under another name.
 bool Kopie(const QString& golden, const QString& ziel) {
   return QFile::copy(kDateien + QLatin1Char('/') + golden, ziel);

@@ -208,7 +208,7 @@ frmGegenpruefung::frmGegenpruefung(const Projekt& projekt, Dialoge& dialoge, cha
   rolle_->setWidgetResizable(true);
   rolle_->setWidget(seite_);
   Hintergrund(*rolle_->viewport());
-  QHBoxLayout* knoepfe = knopfleiste();
+  QGridLayout* knoepfe = knopfleiste();
 
   auto* ganz = new QVBoxLayout(this);
   ganz->addWidget(rolle_, 1);
@@ -421,7 +421,7 @@ void frmGegenpruefung::einpassen() {
   move(ort.topLeft());
 }
 
-QHBoxLayout* frmGegenpruefung::knopfleiste() {
+QGridLayout* frmGegenpruefung::knopfleiste() {
   auto* cmdDrucken = new QPushButton(QStringLiteral("Drucken"), this);
   cmdDrucken->setObjectName(QStringLiteral("cmdDrucken"));
   auto* cmdPdf = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
@@ -441,10 +441,12 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   });
   connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addStretch(1);
-  knoepfe->addWidget(cmdDrucken);
-  knoepfe->addWidget(cmdPdf);
+  // Two rows, the page's own above the sheet's, so that the row stays narrow enough for a small
+  // screen at a large scaling.
+  auto* knoepfe = new QGridLayout;
+  knoepfe->setColumnStretch(0, 1);
+  knoepfe->addWidget(cmdDrucken, 0, 1);
+  knoepfe->addWidget(cmdPdf, 0, 2);
 
   // The commissioning and maintenance sheet of the same plant and inputs, beside the page's own.
   auto* cmdBlattDrucken = new QPushButton(QStringLiteral("&Inbetriebnahmeblatt drucken"), this);
@@ -453,8 +455,9 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
   cmdBlattPdf->setObjectName(QStringLiteral("cmdBlattPdf"));
   for (QPushButton* knopf : {cmdBlattDrucken, cmdBlattPdf}) {
     knopf->setFont(Schrift(QStringLiteral("Arial"), 9, true));
-    knoepfe->addWidget(knopf);
   }
+  knoepfe->addWidget(cmdBlattDrucken, 1, 1);
+  knoepfe->addWidget(cmdBlattPdf, 1, 2);
   connect(cmdBlattDrucken, &QPushButton::clicked, this, [this] {
     Befehl::Drucken(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
   });
@@ -462,6 +465,6 @@ QHBoxLayout* frmGegenpruefung::knopfleiste() {
     Befehl::AlsPdf(this, dialoge_, Wartungsdruck(projekt_, eingaben_, dezimal_, reihe_.reihe));
   });
 
-  knoepfe->addWidget(cmdSchliessen);
+  knoepfe->addWidget(cmdSchliessen, 1, 3);
   return knoepfe;
 }

@@ -15,7 +15,6 @@
 class Dialoge;
 class QComboBox;
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -46,8 +45,8 @@ class frmGegenpruefung : public QDialog {
   void moveEvent(QMoveEvent* ereignis) override;
 
  private:
-  // Print, PDF and close, right-aligned under the page.
-  QHBoxLayout* knopfleiste();
+  // Print, PDF, the commissioning sheet and close, right-aligned under the page in two rows.
+  QGridLayout* knopfleiste();
   // The boxes of the window's own inputs, with a line for a fault beside each.
   QGridLayout* eingabeleiste();
   // The box of the vessel from the series, added through the input bar's `zeile`, with the line

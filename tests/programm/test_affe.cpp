@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -204,10 +205,18 @@ const std::pair<const char*, const char*> kBeispiel[] = {
     {"txtVorlauf", "70"},     {"txtRuecklauf", "50"}, {"txtRadiator", "100"},
 };
 
+// A file's bytes, or nothing where it cannot be read.
+QByteArray Inhalt(const QString& datei) {
+  QFile f(datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class Affe {
  public:
   Affe(quint32 saat, const QString& ordner, const QStringList& projekte)
-      : zufall_(saat), ordner_(ordner), projekte_(projekte) {}
+      : zufall_(saat), ordner_(ordner), projekte_(projekte) {
+    for (const QString& projekt : projekte_) urfassung_.insert(projekt, Inhalt(projekt));
+  }
 
   ~Affe() {
     anwendung_.reset();
@@ -219,6 +228,7 @@ class Affe {
   const QMap<QString, int>& gesehen() const { return gesehen_; }
   // How often that was the result page of a closed plant, which offers the cross-check.
   int geschlossen() const { return geschlossen_; }
+  int altesGeladen() const { return altesGeladen_; }
 
   // One event and the check after it; the empty text, or what went wrong.
   QString schritt(quint64 nummer) {
@@ -518,6 +528,15 @@ class Affe {
                 .arg(Name(befehl), dialoge_.antworten.isEmpty() ? QStringLiteral("abgebrochen")
                                                                 : dialoge_.antworten.constFirst())
                 .arg(int(dialoge_.druckwahl)));
+    // "Laden" on the project sheet with one of the older project files, as it was copied (the
+    // monkey may have saved or exported over it since): the text viewer follows.
+    if (befehl->objectName() == QLatin1String("mnuItemOpen") && !dialoge_.antworten.isEmpty()) {
+      const QString datei = dialoge_.antworten.constFirst();
+      if (urfassung_.contains(datei) && !datei.endsWith(QLatin1String(".varneko")) &&
+          Inhalt(datei) == urfassung_.value(datei)) {
+        ++altesGeladen_;
+      }
+    }
     befehl->trigger();
   }
 
@@ -632,11 +651,13 @@ class Affe {
   QRandomGenerator zufall_;
   const QString ordner_;
   const QStringList projekte_;
+  QHash<QString, QByteArray> urfassung_;  // each project file as it was copied
   QStringList gespeichert_;
   DialogeAttrappe dialoge_;
   std::unique_ptr<Anwendung> anwendung_;
   QMap<QString, int> gesehen_;
-  int geschlossen_ = 0;  // events after which the result page of a closed plant was shown
+  int geschlossen_ = 0;   // events after which the result page of a closed plant was shown
+  int altesGeladen_ = 0;  // "Laden" asked for with an older project file of the golden ones
   QList<QPointer<QWidget>> geladen_;  // every screen the running program has loaded
   Protokoll protokoll_;
   quint64 nummer_ = 0;
@@ -709,8 +730,13 @@ void AffeTest::affe() {
   // beyond; a few thousand events reach every screen many times over.
   if (ereignisse >= 2000) {
     for (const char* name :
-         {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel", "frmAnzeigeText"}) {
+         {"Form1", "frmAnzeigeLesen", "Form2", "frmVarneko", "frmAnzeigeTafel"}) {
       QVERIFY2(affe.gesehen().value(QLatin1String(name)) > 0, name);
+    }
+    // The text viewer comes after "Laden" of an older project file on the project sheet, which a
+    // run may happen to do seldom (a few runs in a hundred never); asked for at all, it must come.
+    if (affe.altesGeladen() > 0) {
+      QVERIFY2(affe.gesehen().value(QStringLiteral("frmAnzeigeText")) > 0, "frmAnzeigeText");
     }
     // A run that chose an open plant every time never gets the cross-check offered; given the
     // result page of a closed plant a hundred times, Ctrl+N alone comes ten times on average.

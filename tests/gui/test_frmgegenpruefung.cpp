@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "gui/basis/gefaessreihendatei.h"
 #include "gui/basis/oberflaeche.h"
@@ -45,9 +47,10 @@ namespace {
 using Druckwahl = Dialoge::Druckwahl;
 
 // The example plant (100 kW of radiators, 10 m, 2,5 bar, 90 °C, 70/50) calculated and "Weiter"
-// pressed with the catalogue size, as the result page gets the record.
-Anlagendaten Gerechnet(const char* katalog, const char* ruecklauf = "50",
-                       const char* hoehe = "10") {
+// pressed with the catalogue size, as the result page gets the record; `anders` changes boxes of
+// the example before.
+Anlagendaten Gerechnet(const char* katalog, const char* ruecklauf = "50", const char* hoehe = "10",
+                       const std::vector<std::pair<Eingabefeld, const char*>>& anders = {}) {
   Eingabetexte t;
   t[Eingabefeld::Leistung] = "100";
   t[Eingabefeld::Hoehe] = hoehe;
@@ -55,6 +58,7 @@ Anlagendaten Gerechnet(const char* katalog, const char* ruecklauf = "50",
   t[Eingabefeld::Vorlauf] = "80";
   t[Eingabefeld::Ruecklauf] = ruecklauf;
   t[Eingabefeld::Radiator] = "100";
+  for (const auto& [feld, text] : anders) t[feld] = text;
   Anlagendaten d;
   PruefeEingaben(d, t, ',');
   RechneGefaess(d, t, ',');
@@ -494,19 +498,10 @@ class TestFrmGegenpruefung : public QObject {
   // 0,98 + 0,99 + 0,2), pe = 4,5 bar, Df = 5,5 / 2 = 2,75, VN,min = 83,75 · 2,75 = 230,3 l: the
   // 100 l chosen three times in parallel.
   void gedruckteSeiteVoll() {
-    Eingabetexte t;
-    t[Eingabefeld::Leistung] = "100";
-    t[Eingabefeld::Hoehe] = "10";
-    t[Eingabefeld::Abblasedruck] = "5";
-    t[Eingabefeld::HoechstTemperatur] = "120";
-    t[Eingabefeld::Vorlauf] = "110";
-    t[Eingabefeld::Ruecklauf] = "80";
-    t[Eingabefeld::Radiator] = "100";
-    Anlagendaten d;
-    PruefeEingaben(d, t, ',');
-    RechneGefaess(d, t, ',');
-    BerechneErgebnisweg(d, "80", ',');
-    projekt_.daten = d;
+    projekt_.daten = Gerechnet("80", "80", "10",
+                               {{Eingabefeld::Abblasedruck, "5"},
+                                {Eingabefeld::HoechstTemperatur, "120"},
+                                {Eingabefeld::Vorlauf, "110"}});
     projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
     const QString datei = pfad(QStringLiteral("voll.pdf"));
     QPrinter drucker(QPrinter::HighResolution);

@@ -6,7 +6,8 @@
 //   bench_tafel latenz [N]    N rounds (default 100) of "Rechnen", "Weiter" and "Zurück", each
 //                             timed from the click until its screen is painted, and of the
 //                             result page's Ctrl+N command until the cross-check's window is
-//                             painted
+//                             painted, and of that command alone (built and shown, not yet
+//                             painted)
 //   bench_tafel dateien [N]   N rounds (default 100) of "Speichern unter" and "Als PDF speichern…"
 //                             on the result page, each timed until the command returns, and of
 //                             "Laden" on the project sheet until the text viewer is painted; the
@@ -58,6 +59,7 @@ class Malwaechter : public QObject {
     QTimer::singleShot(kHoechstensMs, &schleife, &QEventLoop::quit);
     uhr_.start();
     ausloeser();
+    befehl_ = static_cast<double>(uhr_.nsecsElapsed()) / 1e6;
     // Paints inside the handler do not count: a pressed button repaints itself at once, before
     // the handler has changed anything.
     fenster_ = fenster;
@@ -66,6 +68,10 @@ class Malwaechter : public QObject {
     fenster_.clear();
     return ende_ < 0 ? -1.0 : static_cast<double>(ende_) / 1e6;
   }
+
+  // How long the last `ausloeser` itself took, in milliseconds: the screen built and shown, not
+  // yet laid out by the event loop nor painted.
+  double befehl() const { return befehl_; }
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override {
@@ -90,6 +96,7 @@ class Malwaechter : public QObject {
   QString fenster_;
   bool gemalt_ = false;
   qint64 ende_ = -1;
+  double befehl_ = 0;
   QElapsedTimer uhr_;
   QEventLoop* schleife_ = nullptr;
 };
@@ -234,7 +241,7 @@ int Latenz(int runden) {
   DialogeAttrappe dialoge;
   Malwaechter w;
   Reihe rechnen{"Rechnen", {}}, weiter{"Weiter", {}}, zurueck{"Zurück", {}};
-  Reihe nachweis{"Gegenprüfung", {}};
+  Reihe nachweis{"Gegenprüfung", {}}, nachweisBefehl{"Gegenprüfung-Befehl", {}};
   for (int runde = 0; runde < kAufwaermen + runden; ++runde) {
     auto a = std::make_unique<Anwendung>(dialoge);
     if (w.miss(QStringLiteral("frmVarneko"), [&] { a->zeigeEingabe(); }) < 0) Abbruch("Eingabe");
@@ -257,6 +264,7 @@ int Latenz(int runden) {
     const double msNachweis = w.miss(QStringLiteral("frmGegenpruefung"),
                                      [&] { Befehl(tafel, "mnuItemGegenpruefung")->trigger(); });
     if (msNachweis < 0 || !tafel->gegenpruefung()) Abbruch("Gegenprüfung: kein Fenster gemalt");
+    const double msNachweisBefehl = w.befehl();
     tafel->gegenpruefung()->reject();
     Ruhe();
     if (runde >= kAufwaermen) {
@@ -264,6 +272,7 @@ int Latenz(int runden) {
       weiter.ms.push_back(msWeiter);
       zurueck.ms.push_back(msZurueck);
       nachweis.ms.push_back(msNachweis);
+      nachweisBefehl.ms.push_back(msNachweisBefehl);
     }
     a.reset();
     dialoge.meldungen.clear();
@@ -273,6 +282,7 @@ int Latenz(int runden) {
   Drucke(weiter);
   Drucke(zurueck);
   Drucke(nachweis);
+  Drucke(nachweisBefehl);
   return 0;
 }
 

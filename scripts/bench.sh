@@ -53,8 +53,8 @@ spitze_kb() {
 # The measurements on the current display platform, one result per line:
 #   start MEDIAN_MS_VARNEKO MEDIAN_MS_LEER
 #   speicher MEDIAN_KB_VARNEKO MEDIAN_KB_LEER
-#   NAME MEDIAN_MS P10_MS P90_MS RUNDEN       (Rechnen, Weiter, Zurück, Gegenprüfung, Speichern,
-#                                              Laden, PDF)
+#   NAME MEDIAN_MS P10_MS P90_MS RUNDEN       (Rechnen, Weiter, Zurück, Gegenprüfung,
+#                                              Gegenprüfung-Befehl, Speichern, Laden, PDF)
 messen() {
   local programm="$bau/src/programm/varneko" leer="$bau/bench/bench_leer" tafel="$bau/bench/bench_tafel"
   local a=() b=() i
@@ -186,13 +186,15 @@ for p in "${plattformen[@]}"; do
     "$p" "$(awk -v k="$va" 'BEGIN { print k / 1024 }')" "$(awk -v k="$vb" 'BEGIN { print k / 1024 }')" \
     "$(verhaeltnis "$va" "$vb")"
 done
-for knopf in Rechnen Weiter Zurück Gegenprüfung; do
+for knopf in Rechnen Weiter Zurück Gegenprüfung Gegenprüfung-Befehl; do
   case $knopf in
     Rechnen) was='"Rechnen" until the input form is painted'; ziel='' ;;
     Weiter) was='"Weiter" until the result page is painted'; ziel='≤ 4 ms median (Xvfb)' ;;
     Zurück) was='"Zurück" until the input form is painted'; ziel='' ;;
     Gegenprüfung) was='Ctrl+N "Gegenprüfung" until its window is painted'
       ziel='≤ 16 ms median (Xvfb)' ;;
+    Gegenprüfung-Befehl) was='of which Ctrl+N'"'"'s command (window built and shown, not yet painted)'
+      ziel='' ;;
   esac
   for p in "${plattformen[@]}"; do
     read -r med p10 p90 _ <<<"${wert[$p,$knopf]}"

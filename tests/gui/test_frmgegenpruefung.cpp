@@ -331,6 +331,44 @@ class TestFrmGegenpruefung : public QObject {
     fenster->reject();
   }
 
+  // Every text of the window whole in its place, on a small screen too: no text wider or, where
+  // it wraps, taller than its label, measured by Qt's own text layout. The fullest plant (that of
+  // the full printed page below: 120 °C, glycol, pZ, vessels in parallel) gives the window its
+  // most and longest lines.
+  void texteGanz() {
+    projekt_.daten = Gerechnet("80", "80", "10",
+                               {{Eingabefeld::Abblasedruck, "5"},
+                                {Eingabefeld::HoechstTemperatur, "120"},
+                                {Eingabefeld::Vorlauf, "110"}});
+    projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
+    frmAnzeigeTafel& seite = gezeigteSeite();
+    seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"))->trigger();
+    QDialog* fenster = seite.gegenpruefung();
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    int geprueft = 0;
+    for (const QLabel* label : fenster->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(fenster)) continue;
+      const QRect platz = label->contentsRect();
+      // A label with a box shows its mnemonic as an underline, not as "&".
+      const int umbruch =
+          (label->wordWrap() ? Qt::TextWordWrap : 0) | (label->buddy() ? Qt::TextShowMnemonic : 0);
+      const QRect noetig =
+          label->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 100000),
+                                            Qt::AlignLeft | Qt::AlignTop | umbruch, label->text());
+      QVERIFY2(noetig.width() <= platz.width() && noetig.height() <= platz.height(),
+               qPrintable(QStringLiteral("„%1“ braucht %2×%3, hat %4×%5")
+                              .arg(label->text())
+                              .arg(noetig.width())
+                              .arg(noetig.height())
+                              .arg(platz.width())
+                              .arg(platz.height())));
+      ++geprueft;
+    }
+    QVERIFY2(geprueft > 60, qPrintable(QString::number(geprueft)));
+    fenster->reject();
+  }
+
   // The diagram's labels: each level once, none overlapping another or the legend, all inside the
   // field, and each standing no lower than a label of a lower pressure in its column. The
   // example's pst and pD lie on one level, p0, pa,max and pa,min within 0.2 bar.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -475,6 +476,10 @@ class TestBefehlszeile : public QObject {
     const Lauf hilfe = Starte({QStringLiteral("--help")});
     QVERIFY(hilfe.aus.contains(QStringLiteral("--blatt BLATT")));
     QVERIFY(hilfe.aus.contains(QStringLiteral("inbetriebnahme")));
+    // Where a supplier's series goes, with its file's name.
+    QVERIFY2(
+        hilfe.aus.contains(QRegularExpression(QStringLiteral("\\n  \\S.*gefaessreihe\\.csv\\n"))),
+        qPrintable(hilfe.aus));
   }
 
   // A PDF file that is the project file itself, by its own name, another path, a symbolic or a

@@ -19,9 +19,12 @@
 #include <QVariant>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "gui/basis/festzeile.h"
 #include "gui/basis/kerntext.h"
 #include "gui/basis/oberflaeche.h"
 #include "gui/befehle.h"
@@ -63,8 +66,8 @@ class Diagrammflaeche : public QWidget {
 
 // Every text of the window is a plain Arial label; the ones the tests look for have a name.
 QLabel* Nachweislabel(const QString& text, QWidget* eltern, const char* name = nullptr,
-                      bool fett = false) {
-  auto* label = KlartextLabel(text, Schrift(QStringLiteral("Arial"), 9, fett), eltern);
+                      bool fett = false, bool umbrechen = false) {
+  auto* label = new Festzeile(text, Schrift(QStringLiteral("Arial"), 9, fett), umbrechen, eltern);
   if (name) label->setObjectName(QLatin1String(name));
   return label;
 }
@@ -102,19 +105,17 @@ QGridLayout* Rechentabelle(const std::vector<Rechenzeile>& zeilen, QWidget* fens
 
 // The pressures to set at commissioning.
 QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
-  auto fett = [fenster](const QString& inhalt, const char* name = nullptr) {
-    return Nachweislabel(inhalt, fenster, name, true);
+  auto fett = [fenster](const QString& inhalt, const char* name = nullptr, bool umbrechen = false) {
+    return Nachweislabel(inhalt, fenster, name, true, umbrechen);
   };
   auto* raster = new QGridLayout;
   raster->addWidget(fett(KernText(kVordruckEinstellen) + QLatin1Char(':')), 0, 0);
   raster->addWidget(fett(KernText(text.vordruck), "lblVordruck"), 0, 1);
-  auto* herkunft = Nachweislabel(KernText(text.vordruckHerkunft), fenster, "lblVordruckHerkunft");
-  herkunft->setWordWrap(true);
-  raster->addWidget(herkunft, 1, 1);
+  raster->addWidget(
+      Nachweislabel(KernText(text.vordruckHerkunft), fenster, "lblVordruckHerkunft", false, true),
+      1, 1);
   raster->addWidget(fett(KernText(kFuelldruckKalt) + QLatin1Char(':')), 2, 0);
-  auto* fuelldruck = fett(KernText(text.fuelldruck), "lblFuelldruck");
-  fuelldruck->setWordWrap(true);
-  raster->addWidget(fuelldruck, 2, 1);
+  raster->addWidget(fett(KernText(text.fuelldruck), "lblFuelldruck", true), 2, 1);
   raster->setColumnStretch(1, 1);
   return raster;
 }
@@ -125,9 +126,7 @@ QGridLayout* Inbetriebnahme(const Nachweistext& text, QWidget* fenster) {
 QVBoxLayout* Reihenblock(const Reihentext& text, QWidget* fenster) {
   auto* block = new QVBoxLayout;
   const auto zeile = [&](const std::string& inhalt, const char* name) {
-    auto* label = Nachweislabel(KernText(inhalt), fenster, name);
-    label->setWordWrap(true);
-    block->addWidget(label);
+    block->addWidget(Nachweislabel(KernText(inhalt), fenster, name, false, true));
   };
   zeile(text.herkunft, "lblReihe");
   zeile(text.vorschlag, "lblVorschlag");
@@ -155,21 +154,15 @@ QVBoxLayout* Textspalte(const Nachweistext& text, const Reihentext& reihe, QWidg
   links->addWidget(Nachweislabel(QStringLiteral("Berechnung"), fenster, nullptr, true));
   links->addLayout(Rechentabelle(text.werte, fenster));
   // Both coefficients side by side: DIN 4751's table value and the fluid's own.
-  auto* ausdehnung = Nachweislabel(KernText(text.ausdehnung), fenster, "lblAusdehnung");
-  ausdehnung->setWordWrap(true);
-  links->addWidget(ausdehnung);
+  links->addWidget(Nachweislabel(KernText(text.ausdehnung), fenster, "lblAusdehnung", false, true));
 
   links->addSpacing(Twips(120));
   // The two verdicts may be longer than the formulas are wide.
-  for (QLabel* urteil : {Nachweislabel(KernText(text.urteil), fenster, "lblUrteil", true),
-                         Nachweislabel(KernText(text.din4751), fenster, "lblDin4751")}) {
-    urteil->setWordWrap(true);
-    links->addWidget(urteil);
-  }
+  links->addWidget(Nachweislabel(KernText(text.urteil), fenster, "lblUrteil", true, true));
+  links->addWidget(Nachweislabel(KernText(text.din4751), fenster, "lblDin4751", false, true));
   if (text.normgrenze) {
-    auto* grenze = Nachweislabel(KernText(*text.normgrenze), fenster, "lblNormgrenze", true);
-    grenze->setWordWrap(true);
-    links->addWidget(grenze);
+    links->addWidget(
+        Nachweislabel(KernText(*text.normgrenze), fenster, "lblNormgrenze", true, true));
   }
   links->addSpacing(Twips(120));
   links->addLayout(Reihenblock(reihe, fenster));
@@ -317,6 +310,18 @@ void frmGegenpruefung::gefaessleiste(
     }
     cboGefaess_->setCurrentIndex(index);
   }
+  // As wide as its longest entry, measured once: Qt would measure every size of the series for
+  // the box's width, each time the window opens. The entries differ in their digits, which are
+  // of one width, so the entry of most characters is the widest.
+  QString laengster;
+  for (int i = 0; i < cboGefaess_->count(); ++i) {
+    if (cboGefaess_->itemText(i).size() > laengster.size()) laengster = cboGefaess_->itemText(i);
+  }
+  const QFontMetrics masse(Schrift(QStringLiteral("Arial"), 9));
+  cboGefaess_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboGefaess_->setMinimumContentsLength(
+      (masse.horizontalAdvance(laengster) + masse.horizontalAdvance(QLatin1Char('X')) - 1) /
+      masse.horizontalAdvance(QLatin1Char('X')));
   QLabel* fehlerReihe = nullptr;
   zeile(QStringLiteral("&Gefäß aus der Reihe:"), cboGefaess_, "cboGefaess", &fehlerReihe);
   fehlerReihe->setWordWrap(true);

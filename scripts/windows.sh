@@ -200,6 +200,9 @@ done
 werfer=()
 if command -v ccache >/dev/null; then
   werfer=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths inside the clone count relative to it: another clone of the same sources (the test
+  # command's) finds what this one compiled.
+  export CCACHE_BASEDIR=$repo CCACHE_NOHASHDIR=true
 fi
 nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja "${werfer[@]}" \
       -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -241,9 +244,8 @@ export DISPLAY=:$(cat "$anzeige")
 rm -f "$anzeige"
 
 # A prefix made by wineboot is kept in the build folder as the pattern, for the version of wine
-# that made it; every fresh prefix is a copy of it, which takes a second where wineboot takes
-# half a minute.
-vorlage=$bau/wine-vorlage-$(wine --version | tr -c 'A-Za-z0-9.\n' -)
+# that made it and the settings below; every fresh prefix is a copy of it, which takes a second
+# where wineboot takes half a minute.
 wine_neu() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
@@ -260,11 +262,18 @@ wine_neu() {
               "Times New Roman=Liberation Serif"; do
     wine reg add "$schluessel" /v "${paar%%=*}" /t REG_SZ /d "${paar#*=}" /f >/dev/null 2>&1
   done
+  # Wine's own desktop as large as the display, as on Windows: wine then manages the windows
+  # itself. Without it every window that is hidden or closed waits up to two seconds for a window
+  # manager to withdraw it (wine's wait_for_withdrawn_state), about 2.5 s per test function.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1280x1024 /f \
+    >/dev/null 2>&1
   wineserver -w
   rm -rf "$vorlage"
   cp -a "$WINEPREFIX" "$vorlage"
   touch "$vorlage/varneko-fertig"
 }
+vorlage=$bau/wine-vorlage-$(wine --version | tr -c 'A-Za-z0-9.\n' -)-$(declare -f wine_neu | sha256sum | cut -c1-8)
 wine_neu
 # Qt's DLLs (its plugins are found beside them) and the compiler's runtime, for every program.
 pfade=("$qt_prefix/bin" "$(dirname "${laufzeit[0]}")" "$(dirname "${laufzeit[2]}")")

@@ -56,14 +56,16 @@ bool ZeigtFenstersymbole() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help, version and the PDF of a project need no screen: they work without a display too. On
-  // Windows the platform's own plugin shows nothing before a window is shown, and only it reads
-  // the system's fonts for the PDF; there is no offscreen plugin there either.
+  // Help, version and the PDF of a project need no screen: they work without a display too, also
+  // over a window system named in the environment: without its display (or, on Windows, without
+  // its plugin) Qt would end the program before it could answer, and none of these answers needs
+  // a window. On Windows the platform's own plugin shows nothing before a window is shown, and
+  // only it reads the system's fonts for the PDF; there is no offscreen plugin there either.
   if (OhneFenster(argc, argv)) {
     NurEigeneMeldungen();
-#ifndef Q_OS_WIN
-    // Also over a window system named in the environment: without its display Qt would end the
-    // program before it could answer, and none of these answers needs a window.
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "windows");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   }

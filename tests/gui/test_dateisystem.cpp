@@ -310,8 +310,15 @@ class TestDateisystem : public QObject {
     QVERIFY(beendet.waitForStarted());
     const qint64 nummer = beendet.processId();
     QVERIFY(beendet.waitForFinished());
+    // The machine named as Qt's lock names it: on Windows by the computer's name, which may
+    // differ from the network's host name in case.
+#ifdef Q_OS_WIN
+    const QByteArray rechner = qgetenv("COMPUTERNAME");
+#else
+    const QByteArray rechner = QSysInfo::machineHostName().toUtf8();
+#endif
     Lege(datei.absoluteFilePath() + ".lock",
-         QByteArray::number(nummer) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+         QByteArray::number(nummer) + "\ntrue\n" + rechner + "\n");
 
     RaeumeEinstellungenAuf();
     QStringList erwartet = {name,

@@ -64,6 +64,15 @@ class TestFrmAnzeigeTafel : public QObject {
     return seite;
   }
 
+  // Sizes the window so that its inner area, the window less its menu bar, is `innen`, whatever
+  // height the bar takes (on Windows a pixel more than its size hint).
+  static void innenflaeche(frmAnzeigeTafel& seite, QSize innen) {
+    seite.resize(innen.width(), innen.height() + seite.menuBar()->sizeHint().height());
+    QCoreApplication::processEvents();
+    const int fehlt = innen.height() - seite.centralWidget()->height();
+    if (fehlt != 0) seite.resize(innen.width(), seite.height() + fehlt);
+  }
+
   template <class T>
   static T* kind(QWidget& seite, const char* name) {
     return seite.findChild<T*>(QString::fromLatin1(name));
@@ -195,8 +204,7 @@ class TestFrmAnzeigeTafel : public QObject {
     frmAnzeigeTafel& seite = gezeigteSeite();
     if (fenster.isValid()) {
       seite.showNormal();
-      // The inner area is the window less its menu bar.
-      seite.resize(fenster.width(), fenster.height() + seite.menuBar()->sizeHint().height());
+      innenflaeche(seite, fenster);
       QTRY_COMPARE(seite.centralWidget()->height(), fenster.height());
     }
     const QSize innen = seite.centralWidget()->size();
@@ -247,7 +255,7 @@ class TestFrmAnzeigeTafel : public QObject {
     QFETCH(int, links);
     frmAnzeigeTafel& seite = gezeigteSeite();
     seite.showNormal();
-    seite.resize(breite, 500 + seite.menuBar()->sizeHint().height());
+    innenflaeche(seite, QSize(breite, 500));
     QTRY_COMPARE(seite.centralWidget()->width(), breite);
     auto* picAnsicht = kind<QWidget>(seite, "picAnsicht");
     QCOMPARE(picAnsicht->x(), links);
@@ -258,7 +266,7 @@ class TestFrmAnzeigeTafel : public QObject {
   void blaettern() {
     frmAnzeigeTafel& seite = gezeigteSeite();
     seite.showNormal();
-    seite.resize(500, 300 + seite.menuBar()->sizeHint().height());
+    innenflaeche(seite, QSize(500, 300));
     QTRY_COMPARE(seite.centralWidget()->height(), 300);
     auto* bar = kind<QScrollBar>(seite, "VScroll1");
     auto* picSeite = kind<QWidget>(seite, "picSeite");
@@ -324,7 +332,8 @@ class TestFrmAnzeigeTafel : public QObject {
         b5 + "Fülleinrichtung (Lose Verbindung) Entleerungsventil",
         b5 + "Freier Zuluft-Querschnitt: 300  cm²; Seite 1: 12,3 cm; Seite 2: 24,4 cm",
     };
-    QCOMPARE(picAnsicht->accessibleDescription(), erwartet.join(QLatin1Char('\n')));
+    // Line by line, so that a difference names its line in full.
+    QCOMPARE(picAnsicht->accessibleDescription().split(QLatin1Char('\n')), erwartet);
 
     // Drawn line by line as whole texts in the page font, the same lines give the same pixels:
     // every column move landed exactly on the character grid.

@@ -320,10 +320,12 @@ class TestFrmGegenpruefung : public QObject {
                             .arg(frei.height())));
     auto* rolle = fenster->findChild<QScrollArea*>(QStringLiteral("rolle"));
     QVERIFY(rolle);
+    // A page larger than the screen scrolls (a Windows desktop of 1280 × 1024 may hold it).
     const QSize ganz = rolle->widget()->minimumSizeHint();
-    QVERIFY(ganz.width() > frei.width() || ganz.height() > frei.height());
-    QVERIFY(rolle->horizontalScrollBar()->maximum() > 0 ||
-            rolle->verticalScrollBar()->maximum() > 0);
+    if (ganz.width() > frei.width() || ganz.height() > frei.height()) {
+      QVERIFY(rolle->horizontalScrollBar()->maximum() > 0 ||
+              rolle->verticalScrollBar()->maximum() > 0);
+    }
     auto* schliessen = fenster->findChild<QPushButton*>(QStringLiteral("cmdSchliessen"));
     QVERIFY(schliessen->isVisible());
     QVERIFY(fenster->rect().contains(
@@ -661,9 +663,12 @@ class TestFrmGegenpruefung : public QObject {
       QCOMPARE(fenster.findChild<QComboBox*>(QStringLiteral("cboGefaess"))->count(), 4);
       dialoge_.antworten = {pfad(QStringLiteral("reihe"))};
       QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("cmdPdf")), Qt::LeftButton);
-      const QString text = PdfText(pfad(QStringLiteral("reihe.pdf")));
-      QVERIFY2(text.contains(QStringLiteral("Vorschlag aus der Reihe: 1 × 180 l, PS 3,0 bar")),
-               qPrintable(text));
+      QVERIFY(IstPdf(pfad(QStringLiteral("reihe.pdf"))));
+      if (PdftotextDa()) {
+        const QString text = PdfText(pfad(QStringLiteral("reihe.pdf")));
+        QVERIFY2(text.contains(QStringLiteral("Vorschlag aus der Reihe: 1 × 180 l, PS 3,0 bar")),
+                 qPrintable(text));
+      }
     }
 
     // Every faulty line named below the file, each in a line of its own.
@@ -678,6 +683,7 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(Label(fenster, "lblVorschlag"),
              QStringLiteral("Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"));
     QCOMPARE(dialoge_.meldungen.size(), 0);
+    if (!PdftotextDa()) QSKIP("the PDF's text not read: no pdftotext to read it with");
   }
 };
 

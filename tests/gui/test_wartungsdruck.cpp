@@ -83,6 +83,7 @@ class TestWartungsdruck : public QObject {
     for (const QString& name : {QStringLiteral("gedruckt.pdf"), QStringLiteral("blatt.pdf")}) {
       QVERIFY2(IstPdf(pfad(name)), qPrintable(name));
       QCOMPARE(Seitenzahl(pfad(name)), 1);
+      if (!PdftotextDa()) continue;
       const QString text = PdfText(pfad(name), true);
       for (const QString& soll :
            {QStringLiteral("Inbetriebnahme- und Wartungsblatt"),
@@ -100,6 +101,7 @@ class TestWartungsdruck : public QObject {
     QCOMPARE(dialoge_.meldungen.size(), 1);
     QCOMPARE(dialoge_.meldungen.at(0).text,
              QStringLiteral("Das Inbetriebnahme- und Wartungsblatt wurde nicht gedruckt."));
+    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
   }
 
   // The sheet with the most lines (glycol, an intermediate vessel, a vessel of a foreign series

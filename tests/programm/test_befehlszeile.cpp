@@ -65,6 +65,11 @@ Lauf Starte(const QStringList& argumente, const QString& plattform = QString()) 
   // Into a pipe the program writes UTF-8 on every system, Windows too.
   lauf.aus = QString::fromUtf8(programm.readAllStandardOutput());
   lauf.fehler = QString::fromUtf8(programm.readAllStandardError());
+#ifdef Q_OS_WIN
+  // A Windows console program ends its lines with CR LF.
+  lauf.aus.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lauf.fehler.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
   return lauf;
 }
 

@@ -451,13 +451,16 @@ class TestBefehlszeile : public QObject {
       QCOMPARE(lauf.status, 0);
       QCOMPARE(lauf.fehler, QString());
       QVERIFY(IstPdf(pdf));
+      if (QLatin1String(fall.blatt) == QLatin1String("inbetriebnahme")) {
+        QCOMPARE(Seitenzahl(pdf), 1);
+      }
+      if (!PdftotextDa()) continue;
       const QString text = PdfText(pdf);
       QVERIFY2(text.contains(QString::fromUtf8(fall.titel)), qPrintable(text));
       QVERIFY(!text.contains(QStringLiteral("Absicherung von Heizungsanlagen")));
       if (QLatin1String(fall.blatt) == QLatin1String("gegenpruefung")) {
         QVERIFY2(text.contains(vordruck), qPrintable(text));
       } else {
-        QCOMPARE(Seitenzahl(pdf), 1);
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Gefäß wasserseitig drucklos\\): "
                                                                  "1[,.]50 bar"))),
                  qPrintable(text));
@@ -485,6 +488,7 @@ class TestBefehlszeile : public QObject {
     QVERIFY2(
         hilfe.aus.contains(QRegularExpression(QStringLiteral("\\n  \\S.*gefaessreihe\\.csv\\n"))),
         qPrintable(hilfe.aus));
+    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
   }
 
   // A PDF file that is the project file itself, by its own name, another path, a symbolic or a
@@ -582,13 +586,14 @@ class TestBefehlszeile : public QObject {
     // a.pdf is a.TXT's closed plant, not a.Dat's open one; b.pdf, after every failure, is new.
     QCOMPARE(aus.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{"a.pdf", "b.pdf", "c.pdf"}));
+    QVERIFY(IstPdf(aus.filePath(QStringLiteral("b.pdf"))));
+    QCOMPARE(DateiInhalt(aus.filePath(QStringLiteral("c.pdf"))), cVorher);
+    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
     const QString a = PdfText(aus.filePath(QStringLiteral("a.pdf")));
     QVERIFY2(a.contains(QStringLiteral("Membran-Gefäss")), qPrintable(a));
     QVERIFY2(!a.contains(QStringLiteral("Offenes Gefäss")), qPrintable(a));
-    QVERIFY(IstPdf(aus.filePath(QStringLiteral("b.pdf"))));
     QVERIFY2(PdfText(aus.filePath(QStringLiteral("b.pdf"))).contains("Offenes Gefäss"),
              qPrintable(PdfText(aus.filePath(QStringLiteral("b.pdf")))));
-    QCOMPARE(DateiInhalt(aus.filePath(QStringLiteral("c.pdf"))), cVorher);
   }
 
   // When every project is written, the run ends with status 0 and says nothing. Names that differ
@@ -598,16 +603,20 @@ class TestBefehlszeile : public QObject {
     QVERIFY(ordner.isValid());
     const QDir dir(ordner.path());
     QVERIFY(Kopie(QStringLiteral("geschlossen_membran.TXT"), dir.filePath("a.TXT")));
-    QVERIFY(Kopie(QStringLiteral("offen.Dat"), dir.filePath("A.TXT")));
+    // Where the file system does not tell the cases apart (Windows), the second is "b".
+    const QString zweite = QFileInfo::exists(dir.filePath("A.TXT")) ? "b" : "A";
+    QVERIFY(Kopie(QStringLiteral("offen.Dat"), dir.filePath(zweite + ".TXT")));
     QVERIFY(Kopie(QStringLiteral("geschlossen_hochhub.TXT"), dir.filePath("Projekt 2.v1.Dat")));
     const Lauf lauf = Starte({QStringLiteral("--pdf"), dir.path(), dir.filePath("a.TXT"),
-                              dir.filePath("A.TXT"), dir.filePath("Projekt 2.v1.Dat")});
+                              dir.filePath(zweite + ".TXT"), dir.filePath("Projekt 2.v1.Dat")});
     QCOMPARE(lauf.fehler, QString());
     QCOMPARE(lauf.status, 0);
-    for (const char* pdf : {"a.pdf", "A.pdf", "Projekt 2.v1.pdf"}) {
-      QVERIFY2(IstPdf(dir.filePath(QLatin1String(pdf))), pdf);
+    for (const QString& pdf :
+         {QStringLiteral("a.pdf"), zweite + ".pdf", QStringLiteral("Projekt 2.v1.pdf")}) {
+      QVERIFY2(IstPdf(dir.filePath(pdf)), qPrintable(pdf));
     }
-    QVERIFY(PdfText(dir.filePath(QStringLiteral("A.pdf"))).contains("Offenes Gefäss"));
+    if (!PdftotextDa()) QSKIP("the PDF's text not read: no pdftotext to read it with");
+    QVERIFY(PdfText(dir.filePath(zweite + ".pdf")).contains("Offenes Gefäss"));
   }
 
   // A PDF export ended at any moment, by SIGKILL or SIGTERM, leaves the old PDF file or the new

@@ -291,7 +291,18 @@ fehler=0
 lauf() {
   echo "-- Under wine: $1"
   shift
-  ctest --test-dir "$bau/varneko" --output-on-failure -j "$jobs" "$@" || fehler=1
+  find "$bau/varneko/tests" -maxdepth 2 -name 'test_*.txt' -delete
+  if ! ctest --test-dir "$bau/varneko" --output-on-failure -j "$jobs" "$@"; then
+    fehler=1
+    # What the failed suites reported (under wine their output does not reach ctest).
+    local name bericht
+    while IFS=: read -r _ name; do
+      bericht=$(find "$bau/varneko/tests" -maxdepth 2 -name "$name.txt" | head -1)
+      [ -n "$bericht" ] || continue
+      echo "-- $name:"
+      grep -aE -A3 '^(FAIL!|QFATAL)' "$bericht" | head -40 || true
+    done <"$bau/varneko/Testing/Temporary/LastTestsFailed.log"
+  fi
   # Wine keeps the locale's settings of a run in the prefix; the next run begins afresh.
   wine_neu
 }

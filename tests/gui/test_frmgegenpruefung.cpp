@@ -105,6 +105,17 @@ class TestFrmGegenpruefung : public QObject {
 
   QString pfad(const QString& name) const { return ordner_.filePath(name); }
 
+  // The plant with the most lines on the window and its page: 120 °C (the vapour pressure and
+  // both limits of the standard), a return above 70 °C, ethylene glycol with its freezing point,
+  // a pZ that sets p0 and two vessels of the series in parallel.
+  void vollsteAnlage() {
+    projekt_.daten = Gerechnet("80", "80", "10",
+                               {{Eingabefeld::Abblasedruck, "5"},
+                                {Eingabefeld::HoechstTemperatur, "120"},
+                                {Eingabefeld::Vorlauf, "110"}});
+    projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
+  }
+
  private slots:
   void init() {
     projekt_ = Projekt{BeispielTexte(), Gerechnet("140")};
@@ -334,15 +345,10 @@ class TestFrmGegenpruefung : public QObject {
   }
 
   // Every text of the window whole in its place, on a small screen too: no text wider or, where
-  // it wraps, taller than its label, measured by Qt's own text layout. The fullest plant (that of
-  // the full printed page below: 120 °C, glycol, pZ, vessels in parallel) gives the window its
-  // most and longest lines.
+  // it wraps, taller than its label, measured by Qt's own text layout, for the plant with the
+  // most lines.
   void texteGanz() {
-    projekt_.daten = Gerechnet("80", "80", "10",
-                               {{Eingabefeld::Abblasedruck, "5"},
-                                {Eingabefeld::HoechstTemperatur, "120"},
-                                {Eingabefeld::Vorlauf, "110"}});
-    projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
+    vollsteAnlage();
     frmAnzeigeTafel& seite = gezeigteSeite();
     seite.findChild<QAction*>(QStringLiteral("mnuItemGegenpruefung"))->trigger();
     QDialog* fenster = seite.gegenpruefung();
@@ -530,19 +536,13 @@ class TestFrmGegenpruefung : public QObject {
     }
   }
 
-  // The most a page holds: 120 °C (the vapour pressure and both limits of the standard), a return
-  // above 70 °C, ethylene glycol with its freezing point, a pZ that sets p0 and two vessels of the
-  // series in parallel. The texts then take a smaller body, and the diagram still stands on the
-  // one page. By hand: VA = 100 kW · 12 l/kW = 1200 l; n = 1048,28 / 984,49 − 1 = 0,06479 (the
-  // table's densities at 15 and 120 °C), Ve = 77,75 l, VV = 6 l, p0 = pZ = 2,5 bar (above
-  // 0,98 + 0,99 + 0,2), pe = 4,5 bar, Df = 5,5 / 2 = 2,75, VN,min = 83,75 · 2,75 = 230,3 l: the
-  // 100 l chosen three times in parallel.
+  // The most a page holds (`vollsteAnlage`). The texts then take a smaller body, and the diagram
+  // still stands on the one page. By hand: VA = 100 kW · 12 l/kW = 1200 l; n = 1048,28 / 984,49 − 1
+  // = 0,06479 (the table's densities at 15 and 120 °C), Ve = 77,75 l, VV = 6 l, p0 = pZ = 2,5 bar
+  // (above 0,98 + 0,99 + 0,2), pe = 4,5 bar, Df = 5,5 / 2 = 2,75, VN,min = 83,75 · 2,75 = 230,3 l:
+  // the 100 l chosen three times in parallel.
   void gedruckteSeiteVoll() {
-    projekt_.daten = Gerechnet("80", "80", "10",
-                               {{Eingabefeld::Abblasedruck, "5"},
-                                {Eingabefeld::HoechstTemperatur, "120"},
-                                {Eingabefeld::Vorlauf, "110"}});
-    projekt_.nachweis = Nachweiseingaben{15, Medium::Ethylenglykol, 30, 2.5, Serienwahl{100, 6, 2}};
+    vollsteAnlage();
     const QString datei = pfad(QStringLiteral("voll.pdf"));
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);

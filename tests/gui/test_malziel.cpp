@@ -7,18 +7,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/basis/oberflaeche.h"
 #include "gui/druck/malziel.h"
 #include "support/pdfdatei.h"
 
 namespace {
 
-QFont Schreibmaschine(double punkte) {
-  QFont schrift(QStringLiteral("Courier New"));
-  schrift.setStyleHint(QFont::TypeWriter);
-  schrift.setFixedPitch(true);
-  schrift.setPointSizeF(punkte);
-  return schrift;
-}
+// The report's face as the program asks for it.
+QFont Schreibmaschine(double punkte) { return Schrift(QStringLiteral("Courier New"), punkte); }
 
 QImage LeereSeite(int breite = 641, int hoehe = 467) {
   QImage bild(breite, hoehe, QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -56,6 +57,15 @@ QFont Schrift(const QString& familie, qreal punkte, bool fett) {
   schrift.setFamilies(familien);
   schrift.setPointSizeF(punkte);
   schrift.setBold(fett);
+#ifdef Q_OS_WIN
+  // Offscreen, where the suites run, Qt draws with FreeType, which on Windows hints fully and
+  // rounds every glyph's advance to whole pixels: a text would no longer be as wide as its
+  // characters times the face's average width, on which the report's columns stand. The Windows
+  // platform and Linux keep the face's own advances; offscreen on Windows now does the same.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    schrift.setHintingPreference(QFont::PreferNoHinting);
+  }
+#endif
   return schrift;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting and the layers, builds the core alone without Qt and runs its suites, builds
 # the core and its suites as Windows programs and runs them under wine, builds Varneko with
-# warnings as errors and runs every test suite (the screen suites again at 150 % display scaling),
+# warnings as errors and runs every test suite (the screen suites again at 150 % display scaling,
+# and under wine on Qt's Windows platform where the Windows Qt is built),
 # builds and checks the Debian package, then builds everything once more under AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs every suite again, the screen tests included.
 set -euo pipefail
@@ -54,6 +55,9 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The screens once more at a display scaling of 150 %, as on many Windows laptops.
 QT_SCALE_FACTOR=1.5 ctest --test-dir build --output-on-failure -j "$jobs" -L bildschirm
+# The screens as a Windows program under wine on Qt's Windows platform, where the Windows Qt has
+# been built before (`bash scripts/windows.sh qt`); without it one line says so.
+bash scripts/windows.sh bildschirme
 pruefe_paket
 
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNEKO_GUI=ON \

@@ -71,7 +71,8 @@ struct Schirm {
   // Puts the focus on the named widget and waits until the window has it.
   QWidget* fokus(const QString& name) {
     auto* teil = fenster->findChild<QWidget*>(name);
-    if (!teil || !QTest::qWaitForWindowActive(fenster.get())) return nullptr;
+    // Generous: under wine the first window of a fresh prefix waits seconds for its fonts.
+    if (!teil || !QTest::qWaitForWindowActive(fenster.get(), 30000)) return nullptr;
     // The title page shows "Lesen" only after its first tick.
     if (!QTest::qWaitFor([teil] { return teil->isVisible(); })) return nullptr;
     teil->setFocus();

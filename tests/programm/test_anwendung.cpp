@@ -22,6 +22,7 @@
 #include "programm/anwendung.h"
 #include "support/beispielanlage.h"
 #include "support/dialogeattrappe.h"
+#include "support/wine.h"
 
 Q_DECLARE_METATYPE(Dialoge::Sichern)
 
@@ -140,6 +141,11 @@ class AnwendungTest : public QObject {
     QCOMPARE(Sichtbar(a), QList<QWidget*>{eingabe});
     QCOMPARE(leistung->text(), QStringLiteral("100"));
     QTRY_COMPARE(QApplication::focusWidget(), eingabe->feld(Eingabefeld::Hoehe));
+    if (UnterWine()) {
+      // Wine's theme drawing puts the input boxes' frames on the screen but not into the window
+      // buffer Qt reads, at a form's first showing as well; the form drawn afresh has them.
+      QSKIP("under wine the boxes' frames are missing from the window buffer Qt reads");
+    }
     QTRY_VERIFY(PufferZeigtFenster(eingabe));
   }
 

@@ -219,6 +219,7 @@ nice -n 19 cmake -S . -B "$bau/varneko" -G Ninja "${werfer[@]}" \
 # (Debian installs none by default) a name with an umlaut cannot be made. The suites' two locales
 # are compiled into the build folder and found there (LOCPATH), the machine's left as they are.
 export LOCPATH=$bau/locales
+mkdir -p "$LOCPATH"
 for gebiet in de_DE en_US; do
   [ -d "$LOCPATH/$gebiet.UTF-8" ] || localedef -i "$gebiet" -f UTF-8 "$LOCPATH/$gebiet.UTF-8"
 done

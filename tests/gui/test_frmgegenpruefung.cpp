@@ -527,7 +527,7 @@ class TestFrmGegenpruefung : public QObject {
     }
 
     // The diagram's labels on the page.
-    if (!PdftotextDa()) QSKIP("no pdftotext to read the PDF's text with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
     const QString text = PdfText(datei);
     for (const QString& soll : {QStringLiteral("pst = 0,98 bar"), QStringLiteral("psv = 2,50 bar"),
                                 QStringLiteral("pBetr = 1,88 bar"), QStringLiteral("DIN 4751"),
@@ -553,7 +553,7 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(ziel.seite(), 1);
     QVERIFY(ziel.beende());
     QCOMPARE(Seitenzahl(datei), 1);
-    if (!PdftotextDa()) QSKIP("no pdftotext to read the PDF's text with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
     const QString text = PdfText(datei);
     for (const char* soll : {"Normgrenze", "Gefrierpunkt", "Vorschaltgefäß erforderlich",
                              "Gewählt aus der Reihe: 3 × 100 l parallel", "pZ = 2,5 bar",
@@ -683,7 +683,7 @@ class TestFrmGegenpruefung : public QObject {
     QCOMPARE(Label(fenster, "lblVorschlag"),
              QStringLiteral("Vorschlag aus der Reihe: 1 × 200 l, PS 3,0 bar"));
     QCOMPARE(dialoge_.meldungen.size(), 0);
-    if (!PdftotextDa()) QSKIP("the PDF's text not read: no pdftotext to read it with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
   }
 };
 

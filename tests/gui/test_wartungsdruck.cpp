@@ -101,7 +101,7 @@ class TestWartungsdruck : public QObject {
     QCOMPARE(dialoge_.meldungen.size(), 1);
     QCOMPARE(dialoge_.meldungen.at(0).text,
              QStringLiteral("Das Inbetriebnahme- und Wartungsblatt wurde nicht gedruckt."));
-    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
   }
 
   // The sheet with the most lines (glycol, an intermediate vessel, a vessel of a foreign series

@@ -488,7 +488,7 @@ class TestBefehlszeile : public QObject {
     QVERIFY2(
         hilfe.aus.contains(QRegularExpression(QStringLiteral("\\n  \\S.*gefaessreihe\\.csv\\n"))),
         qPrintable(hilfe.aus));
-    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
   }
 
   // A PDF file that is the project file itself, by its own name, another path, a symbolic or a
@@ -588,7 +588,7 @@ class TestBefehlszeile : public QObject {
              (QStringList{"a.pdf", "b.pdf", "c.pdf"}));
     QVERIFY(IstPdf(aus.filePath(QStringLiteral("b.pdf"))));
     QCOMPARE(DateiInhalt(aus.filePath(QStringLiteral("c.pdf"))), cVorher);
-    if (!PdftotextDa()) QSKIP("the PDFs' texts not read: no pdftotext to read them with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
     const QString a = PdfText(aus.filePath(QStringLiteral("a.pdf")));
     QVERIFY2(a.contains(QStringLiteral("Membran-Gefäss")), qPrintable(a));
     QVERIFY2(!a.contains(QStringLiteral("Offenes Gefäss")), qPrintable(a));
@@ -615,7 +615,7 @@ class TestBefehlszeile : public QObject {
          {QStringLiteral("a.pdf"), zweite + ".pdf", QStringLiteral("Projekt 2.v1.pdf")}) {
       QVERIFY2(IstPdf(dir.filePath(pdf)), qPrintable(pdf));
     }
-    if (!PdftotextDa()) QSKIP("the PDF's text not read: no pdftotext to read it with");
+    if (!PdftotextDa()) QSKIP(kOhnePdftotext);
     QVERIFY(PdfText(dir.filePath(zweite + ".pdf")).contains("Offenes Gefäss"));
   }
 

@@ -28,6 +28,9 @@ inline int Seitenzahl(const QString& datei) {
   return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
+// What a check says when it skips reading a PDF's text for want of pdftotext.
+inline constexpr char kOhnePdftotext[] = "no pdftotext to read the PDF's text with";
+
 // True where pdftotext can be run: on Windows only with Poppler's tools on the PATH (under wine
 // the Linux one cannot be started by a Windows program).
 inline bool PdftotextDa() {

@@ -2,6 +2,8 @@
 // itself behaves otherwise than Windows; each says where and why.
 #pragma once
 
+#include <QtGlobal>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif

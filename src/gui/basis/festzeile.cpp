@@ -68,8 +68,8 @@ void Festzeile::changeEvent(QEvent* ereignis) {
 void Festzeile::paintEvent(QPaintEvent*) {
   const QRect feld = contentsRect();
   const int breite = wordWrap() ? feld.width() : -1;
-  if (breite != gesetztFuer_) setze(breite);
   const Bruch b = bruch(breite);
+  if (breite != gesetztFuer_) setze(breite);
   const QSize groesse(qCeil(b.breiteste), qCeil(b.hoehe));
   QPainter maler(this);
   maler.setPen(palette().color(foregroundRole()));

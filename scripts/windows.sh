@@ -301,7 +301,8 @@ lauf() {
       bericht=$(find "$bau/varneko/tests" -maxdepth 2 -name "$name.txt" | head -1)
       [ -n "$bericht" ] || continue
       echo "-- $name:"
-      grep -aE -A3 '^(FAIL!|QFATAL)' "$bericht" | head -40 || true
+      # A suite stopped at the time limit has no failure: its last lines show where it stood.
+      grep -aE -A3 '^(FAIL!|QFATAL)' "$bericht" | head -40 || tail -n 6 "$bericht"
     done <"$bau/varneko/Testing/Temporary/LastTestsFailed.log"
   fi
   # Wine keeps the locale's settings of a run in the prefix; the next run begins afresh.

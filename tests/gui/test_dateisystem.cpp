@@ -19,6 +19,7 @@
 #include "kern/datei/projektdatei.h"
 #include "support/beispielanlage.h"
 #include "support/einstellungen.h"
+#include "support/ordnerinhalt.h"
 #include "support/pdfdatei.h"
 #include "support/rohnamen.h"
 
@@ -40,23 +41,6 @@ void Lege(const QString& datei, const QByteArray& inhalt) {
   QFile f(datei);
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(inhalt);
-}
-
-// Everything in the folder, hidden entries included, sorted.
-QStringList Alles(const QString& ordner) {
-  return QDir(ordner).entryList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The names in the folder that only an interrupted write to `name` leaves.
-QStringList Reste(const QString& ordner, const QString& name) {
-  QStringList reste;
-  for (const QString& eintrag : Alles(ordner)) {
-    if (eintrag.startsWith(QLatin1Char('.') + name + QStringLiteral(".varneko-"))) {
-      reste.append(eintrag);
-    }
-  }
-  return reste;
 }
 
 bool Anhalten() { return false; }

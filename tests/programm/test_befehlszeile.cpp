@@ -17,6 +17,7 @@
 #include "programm/anwendung.h"
 #include "programm/befehlszeile.h"
 #include "support/dialogeattrappe.h"
+#include "support/ordnerinhalt.h"
 #include "support/pdfdatei.h"
 #include "support/rohnamen.h"
 
@@ -620,8 +621,11 @@ class TestBefehlszeile : public QObject {
   }
 
   // A PDF export ended at any moment, by SIGKILL or SIGTERM, leaves the old PDF file or the new
-  // one, and nothing else. The moments are spread over the whole run, most of them over its
-  // second half, where the file is written.
+  // one. Besides them it may leave the temporary file of its write, if it was stopped between
+  // writing that file and putting it in the PDF's place (a short moment on Linux, where the file
+  // has no name until then; longer on Windows, where it has one from the start), and the next
+  // export to the same name removes it. The moments are spread over the whole run, most of them
+  // over its second half, where the file is written.
   void abgebrochen_data() {
     QTest::addColumn<bool>("hart");
     QTest::newRow("SIGKILL") << true;
@@ -664,11 +668,15 @@ class TestBefehlszeile : public QObject {
         programm.terminate();
       }
       QVERIFY(programm.waitForFinished(60000));
-      QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-               (QStringList{"Bericht.pdf", "Projekt.TXT"}));
+      const QStringList reste = Reste(dir.path(), QStringLiteral("Bericht.pdf"));
+      QVERIFY2(reste.size() <= 1, qPrintable(reste.join(QLatin1Char(' '))));
+      QCOMPARE(Alles(dir.path()), (reste + QStringList{"Bericht.pdf", "Projekt.TXT"}));
       const QByteArray inhalt = DateiInhalt(ziel);
       QVERIFY2(inhalt == alt || IstPdf(ziel), qPrintable(QString::number(warten)));
     }
+    QCOMPARE(Starte(argumente).status, 0);
+    QCOMPARE(Alles(dir.path()), (QStringList{"Bericht.pdf", "Projekt.TXT"}));
+    QVERIFY(IstPdf(ziel));
   }
 
   // File names that are not UTF-8 (an "ü" in Latin-1, the byte 0xFC) are taken byte for byte

@@ -13,7 +13,9 @@
 # before, the incremental build and the screens' suites on the Windows platform; without it one
 # line saying how to make it, and status 0. VARNEKO_CACHE names the cache folder (default /work/cache), JOBS the number
 # of compile jobs (default 2). The heavy builds run at the lowest priority.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which it was, even where its command prints nothing.
+trap 'echo "windows.sh: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 repo=$PWD
 schritt=${1:-alles}
@@ -373,11 +375,11 @@ startmenue=$(find "$WINEPREFIX/drive_c" -ipath '*start menu*' -iname 'varneko*.l
 echo "-- Start menu: ${startmenue#"$WINEPREFIX/"}"
 typ=$(wine reg query 'HKCR\.varneko' /ve 2>/dev/null | tr -d '\r' | grep -o 'Varneko\.Projekt' || true)
 [ "$typ" = Varneko.Projekt ] || schlecht ".varneko is not associated with the program"
-befehl=$(wine reg query 'HKCR\Varneko.Projekt\shell\open\command' /ve 2>/dev/null | tr -d '\r')
+befehl=$(wine reg query 'HKCR\Varneko.Projekt\shell\open\command' /ve 2>&1 | tr -d '\r' || true)
 grep -qF '"C:\Program Files\Varneko\bin\varneko.exe" "%1"' <<<"$befehl" \
   || schlecht "the .varneko type opens with something else: $befehl"
 
-ausgabe=$(timeout 120 wine "$installiert" --version | tr -d '\r')
+ausgabe=$(timeout 120 wine "$installiert" --version 2>&1 | tr -d '\r' || true)
 [ "$ausgabe" = "Varneko $version" ] || schlecht "the installed program answers --version with '$ausgabe'"
 echo "-- installed varneko.exe --version: $ausgabe"
 for datei in offen.Dat geschlossen_membran.TXT geschlossen_geschrieben.varneko; do

@@ -15,6 +15,7 @@
 #include "gui/druck/rohrdruck.h"
 #include "kern/datei/projektdatei.h"
 #include "support/beispielanlage.h"
+#include "support/ordnerinhalt.h"
 #include "support/pdfdatei.h"
 
 #ifdef Q_OS_LINUX
@@ -182,9 +183,7 @@ class TestProjektdatei : public QObject {
              QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO); "
                             "ersetzt werden nur gewöhnliche Dateien."));
     QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isFile());
-    QCOMPARE(QDir(ordner.path())
-                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"Projekt.TXT"});
+    QCOMPARE(Alles(ordner.path()), QStringList{"Projekt.TXT"});
 #endif
   }
 

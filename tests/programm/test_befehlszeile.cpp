@@ -585,8 +585,7 @@ class TestBefehlszeile : public QObject {
              qPrintable(zeilen[4]));
 
     // a.pdf is a.TXT's closed plant, not a.Dat's open one; b.pdf, after every failure, is new.
-    QCOMPARE(aus.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             (QStringList{"a.pdf", "b.pdf", "c.pdf"}));
+    QCOMPARE(Alles(aus.path()), (QStringList{"a.pdf", "b.pdf", "c.pdf"}));
     QVERIFY(IstPdf(aus.filePath(QStringLiteral("b.pdf"))));
     QCOMPARE(DateiInhalt(aus.filePath(QStringLiteral("c.pdf"))), cVorher);
     if (!PdftotextDa()) QSKIP(kOhnePdftotext);
